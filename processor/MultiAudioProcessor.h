@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Settings.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
+
+class MultiAudioProcessor : public juce::AudioProcessor,
+                            public juce::AudioProcessorValueTreeState::Listener
+{
+public:
+    MultiAudioProcessor();
+    ~MultiAudioProcessor() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    using juce::AudioProcessor::processBlock;
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return false; }
+    bool producesMidi() const override { return false; }
+    bool isMidiEffect() const override { return false; }
+    void reset() override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
+
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int, const juce::String&) override {}
+
+    void getStateInformation (juce::MemoryBlock& destination) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    bool isBusesLayoutSupported (const BusesLayout& layout) const override;
+
+    void parameterChanged (const juce::String& parameterID, float newValue) override;
+
+    juce::AudioProcessorValueTreeState& getValueTreeState() { return parameters; }
+
+private:
+    std::atomic<float>* bypassValue = nullptr;
+
+public:
+    juce::UndoManager undoManager;
+    juce::AudioProcessorValueTreeState parameters;
+
+private:
+    std::vector<CrossoverSettings> crossovers;
+    std::vector<BandSettings> bands;
+    size_t crossoverCount = 5;
+    juce::dsp::Gain<float> outputGain;
+    double currentSampleRate = 0.0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MultiAudioProcessor)
+};
