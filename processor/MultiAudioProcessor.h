@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MultibandEngine.h"
 #include "Settings.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -40,6 +41,17 @@ public:
 
     juce::AudioProcessorValueTreeState& getValueTreeState() { return parameters; }
 
+    // Engine set-up from the records. Both may run on any thread, also while processBlock
+    // runs: the engine takes their values over at the start of its next block.
+    // Ranks the active crossovers (their activeIndex), hands each rank's frequency to the
+    // engine and copies every band's `enabled`; call after changing the count, a crossover
+    // frequency, or the order of the records.
+    void updateCrossoverFilters();
+    // Writes one band record into the engine; nothing before the first prepareToPlay or
+    // for an index of 6 or more. Single parameter changes can call the engine's band
+    // setters directly instead.
+    void pushBandSettings (size_t index);
+
 private:
     std::atomic<float>* bypassValue = nullptr;
 
@@ -52,6 +64,7 @@ private:
     std::vector<BandSettings> bands;
     size_t crossoverCount = 5;
     juce::dsp::Gain<float> outputGain;
+    MultibandEngine engine;
     double currentSampleRate = 0.0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MultiAudioProcessor)
