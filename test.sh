@@ -11,3 +11,14 @@ echo "== running the tests"
 cd build
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$QELB_JOBS" \
     || fail "tests failed (details above)"
+
+# The engine's tests again under ThreadSanitizer: parameters change on one thread while
+# another processes. Only the test program is built, and only the engine's tests run.
+echo "== engine tests under ThreadSanitizer"
+cd "$QELB_ROOT"
+cmake -S "$QELB_ROOT" -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELB_SANITIZER=thread \
+    >build-tsan.configure.log 2>&1 || { cat build-tsan.configure.log; fail "cmake configure failed for build-tsan"; }
+cmake --build build-tsan -j "$QELB_JOBS" --target processor_tests || fail "build failed in build-tsan"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    build-tsan/tests/processor_tests --gtest_filter='MultibandEngineThreads.*:MultibandEngineRealTime.*' \
+    || fail "engine tests failed under ThreadSanitizer (details above)"
