@@ -11,3 +11,12 @@ echo "== running the tests"
 cd build
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$QELB_JOBS" \
     || fail "tests failed (details above)"
+
+# The AAX library and its tests are small and free of JUCE: build only them, with AddressSanitizer and
+# UndefinedBehaviorSanitizer, in a folder of their own.
+echo "== AAX library tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cd "$QELB_ROOT"
+cmake -S "$QELB_ROOT" -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELB_SANITIZER=address \
+    >build-asan.configure.log 2>&1 || { cat build-asan.configure.log; fail "cmake configure failed for build-asan"; }
+cmake --build build-asan --target aax_tests -j "$QELB_JOBS" || fail "build failed in build-asan"
+build-asan/tests/aax_tests --gtest_brief=1 || fail "AAX library tests failed under the sanitizers"
