@@ -10,14 +10,17 @@ enum AAX_ETracePriority : int32_t
     AAX_eTracePriority_CheckedResult = 0x04000000
 };
 
+// Lets the compiler check trace formats against their arguments.
+#if defined(__GNUC__)
+#define AAX_TRACE_FORMAT __attribute__ ((format (printf, 2, 3)))
+#else
+#define AAX_TRACE_FORMAT
+#endif
+
 namespace AAX
 {
 // Formats the line (at most 511 characters) and hands it to the host's trace; 0 without a host-services proxy.
-#if defined(__GNUC__)
-__attribute__ ((format (printf, 2, 3)))
-#endif
-AAX_Result
-TraceToHost (int32_t priority, const char* format, ...);
+AAX_Result TraceToHost (int32_t priority, const char* format, ...) AAX_TRACE_FORMAT;
 
 // Tells the host of a failed condition. The caller always carries on: a report never stops or changes it.
 void ReportAssertionFailure (const char* condition, const char* file, int32_t line);
