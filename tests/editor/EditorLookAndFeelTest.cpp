@@ -114,6 +114,10 @@ TEST (LookFonts, FontRules)
         EXPECT_NEAR (c.font.getHorizontalScale(), c.horizontalScale, 1.0e-6f);
         ASSERT_NE (c.font.getTypefacePtr(), nullptr);
         EXPECT_EQ (c.font.getTypefacePtr()->getName(), c.family);
+        // The embedded typeface itself, not a system font of the same family.
+        const auto embedded = juce::String (c.family) == "Roboto" ? EditorResources::getRobotoTypeface()
+                                                                  : EditorResources::getFontAwesomeTypeface();
+        EXPECT_EQ (c.font.getTypefacePtr().get(), embedded.get());
     }
 }
 
