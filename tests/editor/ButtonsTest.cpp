@@ -56,6 +56,49 @@ TEST (PushButtonPixels, OutlineColourSetOnTheButtonDrawsOnePixelWide)
     EXPECT_TRUE (guitest::pixelNear (image, 9, 22, stageGrey, 0));
 }
 
+TEST (PushButtonPixels, FaceIgnoresHoverPressAndConnectedEdges)
+{
+    PushButton button ("X");
+    button.setSize (30, 20);
+    const auto background = juce::Colour (0xff336699);
+    const auto expectedFace = background.withMultipliedSaturation (0.9f);
+
+    const auto drawFace = [&] (bool highlighted, bool down)
+    {
+        juce::Image image (juce::Image::ARGB, 30, 20, true);
+        juce::Graphics g (image);
+        button.lookAndFeel.drawButtonBackground (g, button, background, highlighted, down);
+        return image;
+    };
+    struct Case
+    {
+        bool highlighted, down;
+        int connectedEdges;
+    };
+    const Case cases[] = {
+        {false, false, 0},
+        {true, false, 0},
+        {false, true, 0},
+        {true, true, 0},
+        {false, false,
+         juce::Button::ConnectedOnLeft | juce::Button::ConnectedOnRight | juce::Button::ConnectedOnTop |
+             juce::Button::ConnectedOnBottom},
+    };
+    const auto plain = drawFace (false, false);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.highlighted ? "highlighted " : "") + (c.down ? "down " : "") +
+                      juce::String (c.connectedEdges));
+        button.setConnectedEdges (c.connectedEdges);
+        const auto image = drawFace (c.highlighted, c.down);
+        EXPECT_TRUE (guitest::pixelNear (image, 15, 10, expectedFace, 1));
+        EXPECT_TRUE (guitest::pixelNear (image, 0, 0, juce::Colours::black, 0)) << "square corner, outline";
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x)
+                ASSERT_EQ (image.getPixelAt (x, y).getARGB(), plain.getPixelAt (x, y).getARGB()) << x << ", " << y;
+    }
+}
+
 TEST (PushButtonPixels, LitShowsGreenYellowText)
 {
     StagedButton<PushButton> staged ("BAND", 50, 25);
