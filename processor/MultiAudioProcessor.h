@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Settings.h"
+#include "presets/ABSnapshot.h"
+#include "presets/PresetStore.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
@@ -44,6 +46,10 @@ private:
     std::atomic<float>* bypassValue = nullptr;
 
 public:
+    // Built before the parameter tree: the snapshot starts empty, and the store only
+    // sets up the presets file.
+    state::ABSnapshot abSnapshot { *this };
+    state::PresetStore presetStore { *this, juce::String ("QELB-MULTI/presets.xml") };
     juce::UndoManager undoManager;
     juce::AudioProcessorValueTreeState parameters;
 
