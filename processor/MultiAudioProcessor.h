@@ -7,8 +7,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
 
-class MultiAudioProcessor : public juce::AudioProcessor,
-                            public juce::AudioProcessorValueTreeState::Listener
+class MultiAudioProcessor : public juce::AudioProcessor, public juce::AudioProcessorValueTreeState::Listener
 {
 public:
     MultiAudioProcessor();
@@ -42,6 +41,13 @@ public:
 
     juce::AudioProcessorValueTreeState& getValueTreeState() { return parameters; }
 
+    // The records for the editor; null (or grey for a colour) beyond the last record.
+    const BandSettings* getBandSettings (size_t index) const;
+    const CrossoverSettings* getCrossoverSettings (size_t index) const;
+    size_t getNumBands() const { return bands.size(); }
+    juce::Colour getCrossoverColour (size_t index) const;
+    size_t getNumCrossovers() const { return crossoverCount; }
+
 private:
     std::atomic<float>* bypassValue = nullptr;
 
@@ -56,9 +62,15 @@ public:
 private:
     std::vector<CrossoverSettings> crossovers;
     std::vector<BandSettings> bands;
-    size_t crossoverCount = 5;
+    size_t crossoverCount = numCrossovers;
     juce::dsp::Gain<float> outputGain;
+    // The multiband engine belongs here, after the output gain.
     double currentSampleRate = 0.0;
+    // The input and output analysers belong here.
+    std::atomic<float>* inputPlotValue = nullptr;
+    std::atomic<float>* outputPlotValue = nullptr;
+
+    void takeRawParameterValues();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MultiAudioProcessor)
 };
