@@ -1,3 +1,4 @@
+#include "PresetsTestSupport.h"
 #include "presets/ParameterSnapshot.h"
 #include "processor/MultiAudioProcessor.h"
 #include "processor/ParameterIds.h"
@@ -210,25 +211,6 @@ const BadValue badValues[] = {
 
 INSTANTIATE_TEST_SUITE_P (Values, SnapshotBadValue, ::testing::ValuesIn (badValues));
 
-// Records the order in which parameter changes reach the processor's listeners, and
-// whether each had its new value when it was announced.
-class ChangeRecorder : public juce::AudioProcessorListener
-{
-public:
-    std::vector<int> indices;
-    std::vector<float> announcedValues;
-
-    void audioProcessorParameterChanged (juce::AudioProcessor* processor, int index, float newValue) override
-    {
-        indices.push_back (index);
-        announcedValues.push_back (newValue);
-        heldValues.push_back (processor->getParameters()[index]->getValue());
-    }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-
-    std::vector<float> heldValues;
-};
-
 TEST_F (Snapshot, applySetsParametersOneByOneInLayoutOrder)
 {
     scatterValues();
@@ -241,12 +223,6 @@ TEST_F (Snapshot, applySetsParametersOneByOneInLayoutOrder)
     state::applyParameters (element, processor);
     processor.removeListener (&recorder);
 
-    std::vector<int> expected;
-    for (int i = 0; i < 73; ++i)
-        if (i != 2 && i != 3 && i != 6) // output_plot, input_plot, preset
-            expected.push_back (i);
-    EXPECT_EQ (recorder.indices, expected);
-    for (size_t i = 0; i < recorder.indices.size(); ++i)
-        EXPECT_EQ (recorder.heldValues[i], processor.getParameters()[recorder.indices[i]]->getValue()) << i;
+    recorder.expectEachTakingPartParameterInLayoutOrder (processor);
 }
 } // namespace

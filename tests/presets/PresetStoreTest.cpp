@@ -342,6 +342,19 @@ TEST_F (PresetStoreOperations, selectingTheCurrentIdAppliesNothing)
     EXPECT_EQ (output().getValue(), quiet);
 }
 
+TEST_F (PresetStoreOperations, aSelectedPresetReachesTheParametersOneByOneInLayoutOrder)
+{
+    state::PresetStore store (processor, file);
+    ChangeRecorder recorder;
+    processor.addListener (&recorder);
+
+    store.selectPreset (2);
+    processor.removeListener (&recorder);
+
+    recorder.expectEachTakingPartParameterInLayoutOrder (processor);
+    EXPECT_EQ (store.getCurrentPreset(), 2);
+}
+
 TEST_F (PresetStoreOperations, anIdOutsideTheListOnlyRecordsTheId)
 {
     state::PresetStore store (processor, file);

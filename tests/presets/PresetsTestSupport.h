@@ -1,6 +1,7 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TemporaryFolder
@@ -32,3 +33,35 @@ inline const juce::StringArray& factoryPresetNames()
     };
     return names;
 }
+
+// Records the order in which parameter changes reach the processor's listeners, and
+// whether each had its new value when it was announced.
+class ChangeRecorder : public juce::AudioProcessorListener
+{
+public:
+    std::vector<int> indices;
+    std::vector<float> announcedValues;
+
+    void audioProcessorParameterChanged (juce::AudioProcessor* processor, int index, float newValue) override
+    {
+        indices.push_back (index);
+        announcedValues.push_back (newValue);
+        heldValues.push_back (processor->getParameters()[index]->getValue());
+    }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    std::vector<float> heldValues;
+
+    // One change per parameter but "preset", "input_plot" and "output_plot", in host
+    // order, each already holding its final value when it was announced.
+    void expectEachTakingPartParameterInLayoutOrder (const juce::AudioProcessor& processor) const
+    {
+        std::vector<int> expected;
+        for (int i = 0; i < 73; ++i)
+            if (i != 2 && i != 3 && i != 6)
+                expected.push_back (i);
+        EXPECT_EQ (indices, expected);
+        for (size_t i = 0; i < indices.size(); ++i)
+            EXPECT_EQ (heldValues[i], processor.getParameters()[indices[i]]->getValue()) << i;
+    }
+};
