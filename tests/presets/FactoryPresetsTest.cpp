@@ -198,6 +198,22 @@ TEST_F (FactoryPresetsApplied, bassClaritySetsItsCountTypeAndFullMix)
     EXPECT_NEAR (raw ("frequency_crossover-2"), 247.0f, 0.5f);
 }
 
+TEST_F (FactoryPresetsApplied, bassFuzzDrivesItsMiddleBandHard)
+{
+    store.selectPreset (idOf ("Bass - Fuzz"));
+
+    EXPECT_NEAR (raw ("frequency_crossover-1"), 110.0f, 0.5f);
+    EXPECT_NEAR (raw ("frequency_crossover-2"), 800.0f, 0.5f);
+    EXPECT_EQ (raw ("type-2"), 2.0f); // Hard clip
+    EXPECT_NEAR (raw ("gain-2"), 32.0f, 1.0e-3f);
+    EXPECT_NEAR (raw ("compgain-2"), std::pow (10.0f, -9.0f / 20.0f), 1.0e-3f);
+    EXPECT_NEAR (raw ("mix-2"), 85.0f, 1.0e-3f);
+    EXPECT_NEAR (raw ("frequency_lowpass-2"), 6000.0f, 0.5f);
+    EXPECT_EQ (raw ("oversampling-2"), 1.0f); // X4
+    EXPECT_EQ (raw ("type-3"), 6.0f);         // Full Rectify
+    EXPECT_NEAR (raw ("frequency_highpass-1"), 30.0f, 0.5f);
+}
+
 TEST_F (FactoryPresetsApplied, shimmerAsksForSixCrossovers)
 {
     store.selectPreset (idOf ("Mastering - Shimmer"));

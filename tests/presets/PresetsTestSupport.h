@@ -35,22 +35,16 @@ inline const juce::StringArray& factoryPresetNames()
 }
 
 // Records the order in which parameter changes reach the processor's listeners, and
-// whether each had its new value when it was announced.
+// the value each parameter held when its change was announced.
 class ChangeRecorder : public juce::AudioProcessorListener
 {
 public:
-    std::vector<int> indices;
-    std::vector<float> announcedValues;
-
-    void audioProcessorParameterChanged (juce::AudioProcessor* processor, int index, float newValue) override
+    void audioProcessorParameterChanged (juce::AudioProcessor* processor, int index, float) override
     {
         indices.push_back (index);
-        announcedValues.push_back (newValue);
         heldValues.push_back (processor->getParameters()[index]->getValue());
     }
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-
-    std::vector<float> heldValues;
 
     // One change per parameter but "preset", "input_plot" and "output_plot", in host
     // order, each already holding its final value when it was announced.
@@ -64,4 +58,8 @@ public:
         for (size_t i = 0; i < indices.size(); ++i)
             EXPECT_EQ (heldValues[i], processor.getParameters()[indices[i]]->getValue()) << i;
     }
+
+private:
+    std::vector<int> indices;
+    std::vector<float> heldValues;
 };
