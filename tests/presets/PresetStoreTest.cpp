@@ -18,13 +18,13 @@ struct UserPreset
 
 // A user's preset as another version of the plug-in might have written it: a few
 // parameters, an attribute this version does not know, the name last.
-std::unique_ptr<juce::XmlElement> makeUserPreset (const UserPreset& preset)
+std::unique_ptr<juce::XmlElement> makeUserPreset (const juce::String& tag, const char* name)
 {
-    auto element = std::make_unique<juce::XmlElement> (preset.tag);
+    auto element = std::make_unique<juce::XmlElement> (tag);
     element->setAttribute ("output", "0.5");
-    element->setAttribute ("gain-1", juce::String (juce::String (preset.name).hashCode() & 0xff) + ".0e-3");
+    element->setAttribute ("gain-1", juce::String (juce::String (name).hashCode() & 0xff) + ".0e-3");
     element->setAttribute ("legacy_setting", "x");
-    element->setAttribute ("presetName", preset.name);
+    element->setAttribute ("presetName", name);
     return element;
 }
 
@@ -59,8 +59,8 @@ struct StartingFile
     const char* description;
     Start start;
     bool withFactoryList;
-    std::vector<UserPreset> inFile;   // after the factory list, when there is one
-    std::vector<UserPreset> expected; // after the 23 factory presets, once constructed
+    std::vector<UserPreset> inFile;    // after the factory list, when there is one
+    std::vector<const char*> expected; // names after the 23 factory presets, once constructed
 };
 
 void PrintTo (const StartingFile& setup, std::ostream* stream)
@@ -94,7 +94,7 @@ void writeStartingFile (const StartingFile& setup, const juce::File& file)
     auto root = setup.withFactoryList ? state::PresetStore::parseFactoryPresets()
                                       : std::make_unique<juce::XmlElement> ("PRESETS");
     for (const auto& preset : setup.inFile)
-        root->addChildElement (makeUserPreset (preset).release());
+        root->addChildElement (makeUserPreset (preset.tag, preset.name).release());
     ASSERT_TRUE (root->writeTo (file, state::PresetStore::getFileFormat()));
 }
 
@@ -123,8 +123,8 @@ TEST_P (PresetStoreStart, holdsTheFactoryListFollowedByTheUsersPresets)
 
     for (size_t i = 0; i < setup.expected.size(); ++i)
     {
-        auto expected = makeUserPreset (setup.expected[i]);
-        expected->setTagName ("preset" + juce::String (numFactoryPresets + 1 + static_cast<int> (i)));
+        const auto tag = "preset" + juce::String (numFactoryPresets + 1 + static_cast<int> (i));
+        const auto expected = makeUserPreset (tag, setup.expected[i]);
         const auto* actual = presets.getChildElement (numFactoryPresets + static_cast<int> (i));
         EXPECT_TRUE (actual->isEquivalentTo (expected.get(), false))
             << actual->toString (juce::XmlElement::TextFormat().singleLine());
@@ -153,6 +153,12 @@ TEST_P (PresetStoreStart, writesTheListItHoldsOrLeavesTheFolderAlone)
         return;
     }
 
+    EXPECT_EQ (store.hasKeptDamagedFile(), setup.start == Start::damagedFile);
+    if (store.hasKeptDamagedFile())
+    {
+        EXPECT_EQ (readText (store.getKeptDamagedFile()), damagedText);
+    }
+
     const auto written = juce::parseXML (file);
     ASSERT_NE (written, nullptr);
     EXPECT_TRUE (written->isEquivalentTo (&store.getPresets(), false));
@@ -169,22 +175,22 @@ const StartingFile startingFiles[] = {
      Start::presetsFile,
      true,
      {{"preset24", "Low end"}, {"preset26", "Air"}, {"preset27", "Crunch"}},
-     {{"", "Low end"}, {"", "Air"}, {"", "Crunch"}}},
+     {"Low end", "Air", "Crunch"}},
     {"userPresetTaggedLikeAFactoryOne",
      Start::presetsFile,
      true,
      {{"preset5", "My drums"}, {"preset24", "Second"}},
-     {{"", "My drums"}, {"", "Second"}}},
+     {"My drums", "Second"}},
     {"reversedUserTags",
      Start::presetsFile,
      true,
      {{"preset25", "Was 25"}, {"preset24", "Was 24"}},
-     {{"", "Was 25"}, {"", "Was 24"}}},
+     {"Was 25", "Was 24"}},
     {"userPresetsWithoutFactoryList",
      Start::presetsFile,
      false,
      {{"preset1", "Mine first"}, {"preset2", "Bass - Clarity"}},
-     {{"", "Mine first"}}},
+     {"Mine first"}},
     {"unparseableFile", Start::damagedFile, false, {}, {}},
     {"folderWhereTheFileShouldBe", Start::folderInstead, false, {}, {}},
     {"readOnlyFolder", Start::readOnlyFolder, false, {}, {}},
