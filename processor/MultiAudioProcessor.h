@@ -2,12 +2,13 @@
 
 #include "MultibandEngine.h"
 #include "Settings.h"
+#include "presets/ABSnapshot.h"
+#include "presets/PresetStore.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
 
-class MultiAudioProcessor : public juce::AudioProcessor,
-                            public juce::AudioProcessorValueTreeState::Listener
+class MultiAudioProcessor : public juce::AudioProcessor, public juce::AudioProcessorValueTreeState::Listener
 {
 public:
     MultiAudioProcessor();
@@ -52,20 +53,36 @@ public:
     // setters directly instead.
     void pushBandSettings (size_t index);
 
+    // The records for the editor; null (or grey for a colour) beyond the last record.
+    const BandSettings* getBandSettings (size_t index) const;
+    const CrossoverSettings* getCrossoverSettings (size_t index) const;
+    size_t getNumBands() const { return bands.size(); }
+    juce::Colour getCrossoverColour (size_t index) const;
+    size_t getNumCrossovers() const { return crossoverCount; }
+
 private:
     std::atomic<float>* bypassValue = nullptr;
 
 public:
+    // Built before the parameter tree: the snapshot starts empty, and the store only
+    // sets up the presets file.
+    state::ABSnapshot abSnapshot { *this };
+    state::PresetStore presetStore { *this, juce::String ("QELB-MULTI/presets.xml") };
     juce::UndoManager undoManager;
     juce::AudioProcessorValueTreeState parameters;
 
 private:
     std::vector<CrossoverSettings> crossovers;
     std::vector<BandSettings> bands;
-    size_t crossoverCount = 5;
+    size_t crossoverCount = numCrossovers;
     juce::dsp::Gain<float> outputGain;
     MultibandEngine engine;
     double currentSampleRate = 0.0;
+    // The input and output analysers belong here.
+    std::atomic<float>* inputPlotValue = nullptr;
+    std::atomic<float>* outputPlotValue = nullptr;
+
+    void takeRawParameterValues();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MultiAudioProcessor)
 };

@@ -1,0 +1,237 @@
+#include "PresetStore.h"
+#include "ParameterSnapshot.h"
+#include "processor/MultiAudioProcessor.h"
+
+#include <BinaryData.h>
+
+namespace state
+{
+namespace
+{
+const juce::Identifier presetNameAttribute{"presetName"};
+
+juce::String presetTag (int number)
+{
+    return "preset" + juce::String (number);
+}
+
+// Only an element that still is the factory preset of its tag gives way to the
+// current factory list; a user's preset that happens to carry a factory tag is kept.
+bool isFactoryEntry (const juce::XmlElement& child, const juce::XmlElement& factory)
+{
+    for (const auto* entry : factory.getChildIterator())
+        if (entry->getTagName() == child.getTagName())
+            return entry->getStringAttribute (presetNameAttribute) == child.getStringAttribute (presetNameAttribute);
+    return false;
+}
+
+// Appends the user's presets of a file to the factory list, in their order and
+// numbered on from the factory presets.
+void mergeUserPresets (juce::XmlElement& merged, const juce::XmlElement& file)
+{
+    const juce::XmlElement factory (merged);
+    for (const auto* child : file.getChildIterator())
+    {
+        if (child->isTextElement() || isFactoryEntry (*child, factory))
+            continue;
+
+        auto* kept = merged.createNewChildElement (presetTag (merged.getNumChildElements() + 1));
+        for (int i = 0; i < child->getNumAttributes(); ++i)
+            kept->setAttribute (child->getAttributeName (i), child->getAttributeValue (i));
+    }
+}
+
+// The element at the given position when it still is the target, else the first
+// element equal to it: another instance may have moved or removed it meanwhile.
+juce::XmlElement* findPreset (juce::XmlElement& presets, const juce::XmlElement& target, int position)
+{
+    if (auto* atPosition = presets.getChildElement (position);
+        atPosition != nullptr && atPosition->isEquivalentTo (&target, false))
+        return atPosition;
+
+    for (auto* child : presets.getChildIterator())
+        if (child->isEquivalentTo (&target, false))
+            return child;
+    return nullptr;
+}
+} // namespace
+
+PresetStore::PresetStore (MultiAudioProcessor& owner, const juce::String& fileName)
+    : PresetStore (owner, locatePresetFile (makeOptions(), fileName))
+{
+}
+
+PresetStore::PresetStore (MultiAudioProcessor& owner, const juce::File& file)
+    : options (makeOptions()), processor (&owner), presetFile (file)
+{
+    auto merged = parseFactoryPresets();
+    if (presetFile.existsAsFile())
+        if (auto fromFile = juce::parseXML (presetFile))
+            mergeUserPresets (*merged, *fromFile);
+
+    // Without a writable file the factory and user presets still stay in the list.
+    if (!(writeElement (*merged) && loadPresetFile()))
+        presets = *merged;
+
+    lastModificationTime = readLastModificationTime();
+}
+
+juce::PropertiesFile::Options PresetStore::makeOptions()
+{
+    juce::PropertiesFile::Options defaults;
+    defaults.osxLibrarySubFolder = "Application Support/Tarnwell Audio Tools";
+    return defaults;
+}
+
+juce::File PresetStore::locatePresetFile (const juce::PropertiesFile::Options& settings, const juce::String& fileName)
+{
+#if JUCE_LINUX || JUCE_BSD
+    // JUCE's default settings file on Linux is a dot-file in the home folder, whose
+    // parent is no application-data folder; use the user's configuration folder.
+    juce::ignoreUnused (settings);
+    auto dataFolder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+    const auto configHome = juce::SystemStats::getEnvironmentVariable ("XDG_CONFIG_HOME", {});
+    if (juce::File::isAbsolutePath (configHome))
+        dataFolder = juce::File (configHome);
+    return dataFolder.getChildFile ("Local/Tarnwell Audio Tools").getChildFile (fileName);
+#else
+    const auto parent = settings.getDefaultFile().getParentDirectory();
+    return juce::File (parent.getFullPathName() + "/Local/Tarnwell Audio Tools/" + fileName);
+#endif
+}
+
+std::unique_ptr<juce::XmlElement> PresetStore::parseFactoryPresets()
+{
+    return juce::parseXML (juce::String::fromUTF8 (BinaryData::FactoryPresets_xml, BinaryData::FactoryPresets_xmlSize));
+}
+
+juce::XmlElement::TextFormat PresetStore::getFileFormat()
+{
+    juce::XmlElement::TextFormat format;
+    format.lineWrapLength = 60;
+    format.newLineChars = "\r\n";
+    return format;
+}
+
+bool PresetStore::loadPresetFile()
+{
+    auto fromFile = juce::parseXML (presetFile);
+    if (fromFile == nullptr)
+        return false;
+
+    presets = *fromFile;
+    return true;
+}
+
+bool PresetStore::writePresetFile()
+{
+    return writeElement (presets);
+}
+
+bool PresetStore::createPresetFile()
+{
+    // An empty file made in advance would outlive a failed write and then fail to parse.
+    return presetFile != juce::File() && presetFile.getParentDirectory().createDirectory().wasOk();
+}
+
+bool PresetStore::writeElement (const juce::XmlElement& element)
+{
+    // JUCE's writer goes through a temporary file and renames it, so a failed write
+    // leaves the previous file whole.
+    if (createPresetFile() && !presetFile.isDirectory() && keepDamagedFile() &&
+        element.writeTo (presetFile, getFileFormat()))
+        return true;
+
+    juce::Logger::writeToLog ("Could not write the presets file " + presetFile.getFullPathName());
+    return false;
+}
+
+bool PresetStore::keepDamagedFile()
+{
+    if (!presetFile.existsAsFile() || presetFile.getSize() == 0 || juce::parseXML (presetFile) != nullptr)
+        return true;
+
+    auto kept = presetFile.getSiblingFile (presetFile.getFileName() + ".damaged");
+    for (int number = 2; kept.exists(); ++number)
+        kept = presetFile.getSiblingFile (presetFile.getFileName() + ".damaged-" + juce::String (number));
+    if (!presetFile.moveFileTo (kept))
+        return false;
+
+    keptDamagedFile = kept;
+    juce::Logger::writeToLog ("The presets file " + presetFile.getFullPathName() +
+                              " could not be read; it is kept as " + kept.getFullPathName());
+    return true;
+}
+
+juce::int64 PresetStore::readLastModificationTime() const
+{
+    return presetFile.getLastModificationTime().toMilliseconds();
+}
+
+bool PresetStore::reloadIfChanged()
+{
+    if (readLastModificationTime() == lastModificationTime)
+        return false;
+
+    loadPresetFile();
+    lastModificationTime = readLastModificationTime();
+    return true;
+}
+
+void PresetStore::selectPreset (int id)
+{
+    if (id != currentPreset && id >= 1 && id <= getNumPresets())
+    {
+        const juce::XmlElement chosen (*presets.getChildElement (id - 1));
+        applyParameters (chosen, *processor);
+    }
+    currentPreset = id;
+}
+
+bool PresetStore::savePresetAs (const juce::String& name)
+{
+    loadPresetFile();
+
+    auto* added = presets.createNewChildElement (makeNextPresetTag());
+    captureParameters (*processor, *added);
+    added->setAttribute (presetNameAttribute, name);
+    currentPreset = getNumPresets();
+    return writePresetFile();
+}
+
+bool PresetStore::deleteCurrentPreset()
+{
+    // Read the file first, so presets other instances saved meanwhile are not wiped.
+    std::unique_ptr<juce::XmlElement> target;
+    if (currentPreset >= 1 && currentPreset <= getNumPresets())
+        target = std::make_unique<juce::XmlElement> (*presets.getChildElement (currentPreset - 1));
+
+    loadPresetFile();
+    if (target != nullptr)
+        if (auto* found = findPreset (presets, *target, currentPreset - 1))
+            presets.removeChildElement (found, true);
+
+    return writePresetFile();
+}
+
+juce::StringArray PresetStore::getPresetNames() const
+{
+    juce::StringArray names;
+    for (const auto* child : presets.getChildIterator())
+    {
+        const auto name = child->getStringAttribute (presetNameAttribute);
+        names.add (name.isEmpty() ? "(Unnamed preset)" : name);
+    }
+    return names;
+}
+
+int PresetStore::getNumPresets() const
+{
+    return presets.getNumChildElements();
+}
+
+juce::String PresetStore::makeNextPresetTag() const
+{
+    return presetTag (getNumPresets() + 1);
+}
+} // namespace state
