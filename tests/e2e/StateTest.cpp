@@ -36,6 +36,8 @@ TEST (State, SavedThroughTheHostRestoresThroughTheHost)
     auto restored = loadPluginUnderTest();
     ASSERT_NE (restored, nullptr);
     restored->restoreState (state);
+    auto restoredWarmUp = makeTestSweep (e2eBlockSize);
+    restored->process (restoredWarmUp);
 
     const auto& sourceParameters = source->getPlugin().getParameters();
     const auto& restoredParameters = restored->getPlugin().getParameters();
@@ -46,7 +48,7 @@ TEST (State, SavedThroughTheHostRestoresThroughTheHost)
     EXPECT_EQ (restored->findParameter ("frequency_crossover-3")->getCurrentValueAsText(), "3.20 kHz");
     EXPECT_EQ (restored->findParameter ("output")->getCurrentValueAsText(), "-12.00");
 
-    // Both instances now render the same audio, sample for sample.
+    // With the same history behind them, both instances now render the same audio, sample for sample.
     auto sourceAudio = makeTestSweep (static_cast<int> (e2eSampleRate / 2));
     auto restoredAudio = sourceAudio;
     source->prepare (e2eSampleRate, e2eBlockSize);
