@@ -49,9 +49,14 @@ constexpr int32_t fourCharacterCode (const char (&code)[5])
                                  (uint32_t (uint8_t (code[2])) << 8) | uint32_t (uint8_t (code[3])));
 }
 
-int channelCountOf (int32_t stemFormat)
+constexpr int32_t stemFormat (uint32_t layoutIndex, uint32_t channels)
 {
-    return static_cast<int> (static_cast<uint32_t> (stemFormat) & 0xFFFFu);
+    return static_cast<int32_t> ((layoutIndex << 16) | channels);
+}
+
+int channelCountOf (int32_t format)
+{
+    return static_cast<int> (static_cast<uint32_t> (format) & 0xFFFFu);
 }
 
 // The module as a host holds it: loaded, its entry points looked up by name, unloaded at the end.
@@ -213,4 +218,31 @@ TEST (AAXModule, LoadsDescribesAndUnloadsTwice)
 
         EXPECT_TRUE (host.ledger.Balanced()) << host.ledger.Report();
     }
+}
+
+// A host that describes itself answers per stem format whether it supports it; the plug-in offers no more.
+TEST (AAXModule, DescribesOnlyTheLayoutsTheHostSupports)
+{
+    TestRegistrationHost host;
+    host.AnswerSuccess();
+    host.OfferDescriptionHost();
+    host.stemFormatSupport.values[stemFormat (0, 1)] = AAX_eSupportLevel_Supported;
+    host.stemFormatSupport.values[stemFormat (1, 2)] = AAX_eSupportLevel_Unsupported;
+
+    {
+        LoadedModule module;
+        ASSERT_NE (module.handle, nullptr) << dlerror();
+
+        IACFUnknown* definition = nullptr;
+        EXPECT_EQ (module.EntryPoint<RegisterPlugin> ("ACFRegisterPlugin") (host.Unknown(), &definition), ACF_OK);
+        ASSERT_NE (definition, nullptr);
+        definition->Release();
+
+        const auto* effect = host.LastCollection().effects.at (0).descriptor;
+        ASSERT_EQ (effect->components.size(), 1u);
+        expectComponent (*effect->components[0], 1);
+    }
+
+    // The feature and its properties were handed over counted; the ledger balances only if both went back.
+    EXPECT_TRUE (host.ledger.Balanced()) << host.ledger.Report();
 }
