@@ -359,3 +359,101 @@ TEST_F (DescriptionProxies, ComponentDescriptorWithoutAHostObjectAnswersNullObje
     AAX_VComponentDescriptor component (host.Unknown());
     ExpectForwarding (componentRows(), component, host.factory, "componentDescriptor", {});
 }
+
+namespace
+{
+using EffectRow = ProxySlotCase<AAX_VEffectDescriptor>;
+
+// The effect descriptor's forwarding table: proxy slots 2 to 6 and 8 to 11.
+const std::vector<EffectRow>& effectRows()
+{
+    static const std::vector<EffectRow> rows = {
+        {"2 component", [] (AAX_VEffectDescriptor& e) { return e.AddComponent (nullptr); }, 3, 1, -20004},
+        {"3 name", [] (AAX_VEffectDescriptor& e) { return e.AddName ("name"); }, 4, 1, -20004},
+        {"4 category", [] (AAX_VEffectDescriptor& e) { return e.AddCategory (64); }, 5, 1, -20004},
+        {"5 category bypass", [] (AAX_VEffectDescriptor& e) { return e.AddCategoryBypassParameter (64, "id"); }, 6, 1,
+         -20004},
+        {"6 procedure", [] (AAX_VEffectDescriptor& e) { return e.AddProcPtr (nullptr, 1); }, 7, 1, -20004},
+        {"8 properties", [] (AAX_VEffectDescriptor& e) { return e.SetProperties (nullptr); }, 8, 1, -20004},
+        {"9 resource", [] (AAX_VEffectDescriptor& e) { return e.AddResourceInfo (AAX_eResourceType_PageTable, "x"); },
+         9, 1, -20004},
+        {"10 meter", [] (AAX_VEffectDescriptor& e) { return e.AddMeterDescription (1, "meter", nullptr); }, 10, 1,
+         -20004},
+        {"11 MIDI node",
+         [] (AAX_VEffectDescriptor& e) { return e.AddControlMIDINode (1, AAX_eMIDINodeType_Global, "node", 1); }, 11, 2,
+         -20009},
+    };
+    return rows;
+}
+
+using CollectionRow = ProxySlotCase<AAX_VCollection>;
+
+// The collection's forwarding table: proxy slots 3, 4, 5 and 7.
+const std::vector<CollectionRow>& collectionRows()
+{
+    static const std::vector<CollectionRow> rows = {
+        {"3 manufacturer", [] (AAX_VCollection& c) { return c.SetManufacturerName ("maker"); }, 8, 1, -20004},
+        {"4 package name", [] (AAX_VCollection& c) { return c.AddPackageName ("package"); }, 9, 1, -20004},
+        {"5 package version", [] (AAX_VCollection& c) { return c.SetPackageVersion (0x30100); }, 10, 1, -20004},
+        {"7 properties", [] (AAX_VCollection& c) { return c.SetProperties (nullptr); }, 11, 1, -20004},
+    };
+    return rows;
+}
+} // namespace
+
+TEST_F (DescriptionProxies, EffectDescriptorForwardsToEachVersionItHas)
+{
+    AAX_VEffectDescriptor effect (host.Unknown());
+    ExpectForwarding (effectRows(), effect, *host.effectDescriptors.back(), "effectDescriptor", {1, 2});
+}
+
+TEST_F (DescriptionProxies, EffectDescriptorWithoutItsSecondVersionAnswersUnimplemented)
+{
+    withoutVersion (host, IID_AAX_IACFEffectDescriptor_V2);
+    AAX_VEffectDescriptor effect (host.Unknown());
+    ExpectForwarding (effectRows(), effect, *host.effectDescriptors.back(), "effectDescriptor", {1});
+}
+
+TEST_F (DescriptionProxies, EffectDescriptorWithoutAHostObjectAnswersNullObject)
+{
+    host.factory.FailCreations (true);
+    AAX_VEffectDescriptor effect (host.Unknown());
+    ExpectForwarding (effectRows(), effect, host.factory, "effectDescriptor", {});
+}
+
+TEST_F (DescriptionProxies, EffectsAndComponentsReachTheHostAsTheirHostDescriptors)
+{
+    AAX_VCollection collection (host.Unknown());
+    auto* effect = collection.NewDescriptor();
+    auto* component = effect->NewComponentDescriptor();
+
+    EXPECT_EQ (effect->AddComponent (component), 1003);
+    EXPECT_EQ (collection.AddEffect ("com.example.effect", effect), 1007);
+
+    const auto& hostEffect = *host.effectDescriptors.front();
+    ASSERT_EQ (hostEffect.components.size(), 1u);
+    EXPECT_EQ (hostEffect.components[0], host.componentDescriptors.front().get());
+    ASSERT_EQ (host.LastCollection().effects.size(), 1u);
+    EXPECT_EQ (host.LastCollection().effects[0].id, "com.example.effect");
+    EXPECT_EQ (host.LastCollection().effects[0].descriptor, &hostEffect);
+}
+
+TEST_F (DescriptionProxies, CollectionForwardsToItsHostCollection)
+{
+    AAX_VCollection collection (host.Unknown());
+    ExpectForwarding (collectionRows(), collection, host.LastCollection(), "collection", {1});
+
+    host.LastCollection().ClearCalls();
+    EXPECT_EQ (collection.AddEffect ("com.example.effect", nullptr), -20004);
+    EXPECT_TRUE (host.LastCollection().Calls().empty());
+}
+
+TEST_F (DescriptionProxies, CollectionWithoutAHostCollectionAnswersNullObject)
+{
+    host.factory.FailCreations (true);
+    AAX_VCollection collection (host.Unknown());
+    ExpectForwarding (collectionRows(), collection, host.factory, "collection", {});
+
+    AAX_VEffectDescriptor effect (host.Unknown());
+    EXPECT_EQ (collection.AddEffect ("com.example.effect", &effect), -20004);
+}
