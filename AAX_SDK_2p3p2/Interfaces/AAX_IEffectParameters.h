@@ -7,7 +7,10 @@
 class AAX_IEffectParameters : public AAX_IACFEffectParameters_V4, public CACFUnknown
 {
 public:
-    AAX_FORWARD_IACFUNKNOWN_TO_OUTER
+    // The primary interface's IACFUnknown slots: all three go to the outer object.
+    ACFRESULT QueryInterface (const acfUID& interfaceId, void** outInterface) override;
+    uint32_t AddRef() override;
+    uint32_t Release() override;
 
 protected:
     AAX_IEffectParameters() = default;

@@ -51,18 +51,3 @@ private:
     IACFUnknown* mOuter;
     PrivateUnknown mInner;
 };
-
-// The primary interface's three IACFUnknown slots of a component class: all to the outer object.
-#define AAX_FORWARD_IACFUNKNOWN_TO_OUTER                                                                               \
-    ACFRESULT QueryInterface (const acfUID& interfaceId, void** outInterface) override                                 \
-    {                                                                                                                  \
-        return GetOuter()->QueryInterface (interfaceId, outInterface);                                                 \
-    }                                                                                                                  \
-    uint32_t AddRef() override                                                                                         \
-    {                                                                                                                  \
-        return GetOuter()->AddRef();                                                                                   \
-    }                                                                                                                  \
-    uint32_t Release() override                                                                                        \
-    {                                                                                                                  \
-        return GetOuter()->Release();                                                                                  \
-    }

@@ -2,6 +2,21 @@
 
 #include "platform/ACFInterfaceIds.h"
 
+ACFRESULT AAX_IEffectGUI::QueryInterface (const acfUID& interfaceId, void** outInterface)
+{
+    return GetOuter()->QueryInterface (interfaceId, outInterface);
+}
+
+uint32_t AAX_IEffectGUI::AddRef()
+{
+    return GetOuter()->AddRef();
+}
+
+uint32_t AAX_IEffectGUI::Release()
+{
+    return GetOuter()->Release();
+}
+
 ACFRESULT AAX_IEffectGUI::InternalQueryInterface (const acfUID& interfaceId, void** outInterface)
 {
     if (outInterface == nullptr)

@@ -2,6 +2,21 @@
 
 #include "platform/ACFInterfaceIds.h"
 
+ACFRESULT AAX_IEffectParameters::QueryInterface (const acfUID& interfaceId, void** outInterface)
+{
+    return GetOuter()->QueryInterface (interfaceId, outInterface);
+}
+
+uint32_t AAX_IEffectParameters::AddRef()
+{
+    return GetOuter()->AddRef();
+}
+
+uint32_t AAX_IEffectParameters::Release()
+{
+    return GetOuter()->Release();
+}
+
 ACFRESULT AAX_IEffectParameters::InternalQueryInterface (const acfUID& interfaceId, void** outInterface)
 {
     if (outInterface == nullptr)
