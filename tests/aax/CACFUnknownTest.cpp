@@ -3,6 +3,7 @@
 #include "platform/ACFInterfaceIds.h"
 
 #include "TestCaseName.h"
+#include "TestHostObject.h"
 
 #include <gtest/gtest.h>
 
@@ -174,4 +175,49 @@ TEST (CACFUnknown, TheModuleCanUnloadOnlyWhenEveryComponentIsGone)
     gui->Release();
     EXPECT_EQ (ACFCanUnloadNow (nullptr), before);
     EXPECT_EQ (before, 0);
+}
+
+namespace
+{
+// A component made as part of an aggregate: its primary interface speaks for the outer object.
+class AggregatedComponent : public IACFUnknown, public CACFUnknown
+{
+public:
+    explicit AggregatedComponent (IACFUnknown* outer) : CACFUnknown (outer) {}
+
+    ACFRESULT QueryInterface (const acfUID& interfaceId, void** outInterface) override
+    {
+        return GetOuter()->QueryInterface (interfaceId, outInterface);
+    }
+    uint32_t AddRef() override { return GetOuter()->AddRef(); }
+    uint32_t Release() override { return GetOuter()->Release(); }
+
+    // What the aggregate holds to reach and own the component.
+    IACFUnknown* Inner() { return GetInner(); }
+};
+} // namespace
+
+TEST (CACFUnknown, AnAggregatedComponentCountsOnItsOuterObjectAndLivesByItsInnerOne)
+{
+    TestLedger ledger;
+    TestHostObject<IACFUnknown> outer (ledger, "outer", 1);
+    outer.Offer (IID_IACFUnknown, outer.Unknown());
+
+    auto* component = new AggregatedComponent (outer.Unknown());
+    IACFUnknown* inner = component->Inner();
+    EXPECT_EQ (inner->AddRef(), 1u);
+
+    // Through the primary interface every count and query belongs to the outer object.
+    EXPECT_EQ (component->AddRef(), 2u);
+    void* answer = nullptr;
+    EXPECT_EQ (component->QueryInterface (IID_IACFUnknown, &answer), ACF_OK);
+    EXPECT_EQ (answer, outer.Unknown());
+    EXPECT_EQ (outer.References(), 3u);
+    component->Release();
+    outer.Release();
+
+    const int32_t alive = CACFUnknown::GetActiveObjectCount();
+    EXPECT_EQ (inner->Release(), 0u);
+    EXPECT_EQ (CACFUnknown::GetActiveObjectCount(), alive - 1);
+    EXPECT_TRUE (ledger.Balanced()) << ledger.Report();
 }
