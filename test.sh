@@ -12,8 +12,8 @@ cd build
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$QELB_JOBS" \
     || fail "tests failed (details above)"
 
-# The AAX library and its tests are small and free of JUCE: build only them, with AddressSanitizer and
-# UndefinedBehaviorSanitizer, in a folder of their own.
+# The AAX library tests, with AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of their own; they load
+# the AAX module, so it is built there too.
 echo "== AAX library tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cd "$QELB_ROOT"
 cmake -S "$QELB_ROOT" -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELB_SANITIZER=address \

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+// Calling convention of the procedures the host calls directly; the platform default here.
+#define AAX_CALLBACK
+
+// Position of a field in an algorithm context: its offset counted in pointer-sized slots.
+#define AAX_FIELD_INDEX(Context, field) static_cast<AAX_CFieldIndex> (offsetof (Context, field) / sizeof (void*))
 
 // The library's basic value types, shared by its interfaces and by the host interfaces it calls.
 using AAX_Result = int32_t;

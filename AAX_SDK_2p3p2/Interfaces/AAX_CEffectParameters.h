@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+
+#include "AAX_CPacketDispatcher.h"
+#include "AAX_CParameter.h"
+#include "AAX_CParameterManager.h"
+#include "AAX_CString.h"
+#include "AAX_IAutomationDelegate.h"
+#include "AAX_IController.h"
+#include "AAX_IEffectParameters.h"
+#include "AAX_ITransport.h"
+
+class AAX_IPageTable;
+class AAX_VAutomationDelegate;
+class AAX_VController;
+class AAX_VTransport;
+
+// Identifier of the master bypass parameter that hosts look for.
+inline constexpr AAX_CParamID cDefaultMasterBypassID = "MasterBypassID";
+
+// Base of a plug-in's effect-parameters component. The host-facing operations are declared in
+// full so that derived classes can override them; the base does not serve them yet and answers
+// AAX_ERROR_UNIMPLEMENTED wherever it would need the parameters, chunks or host proxies.
+class AAX_CEffectParameters : public AAX_IEffectParameters
+{
+public:
+    AAX_CEffectParameters();
+    ~AAX_CEffectParameters() override;
+
+    AAX_Result Initialize (IACFUnknown* controller) override;
+    AAX_Result Uninitialize() override;
+    AAX_Result NotificationReceived (AAX_CTypeID type, const void* data, uint32_t size) override;
+
+    AAX_Result GetNumberOfParameters (int32_t* outCount) const override;
+    AAX_Result GetMasterBypassParameter (AAX_IString* outId) const override;
+    AAX_Result GetParameterIsAutomatable (AAX_CParamID id, AAX_CBoolean* outAutomatable) const override;
+    AAX_Result GetParameterNumberOfSteps (AAX_CParamID id, int32_t* outSteps) const override;
+    AAX_Result GetParameterName (AAX_CParamID id, AAX_IString* outName) const override;
+    AAX_Result GetParameterNameOfLength (AAX_CParamID id, AAX_IString* outName, int32_t length) const override;
+    AAX_Result GetParameterDefaultNormalizedValue (AAX_CParamID id, double* outValue) const override;
+    AAX_Result SetParameterDefaultNormalizedValue (AAX_CParamID id, double value) override;
+    AAX_Result GetParameterType (AAX_CParamID id, AAX_EParameterType* outType) const override;
+    AAX_Result GetParameterOrientation (AAX_CParamID id, AAX_EParameterOrientation* outOrientation) const override;
+    AAX_Result GetParameter (AAX_CParamID id, AAX_IParameter** outParameter) override;
+    AAX_Result GetParameterIndex (AAX_CParamID id, int32_t* outIndex) const override;
+    AAX_Result GetParameterIDFromIndex (int32_t index, AAX_IString* outId) const override;
+    AAX_Result GetParameterValueInfo (AAX_CParamID id, int32_t selector, int32_t* outValue) const override;
+    AAX_Result GetParameterValueFromString (AAX_CParamID id, double* outValue, const AAX_IString& text) const override;
+    AAX_Result GetParameterStringFromValue (AAX_CParamID id, double value, AAX_IString* outText,
+                                            int32_t maxLength) const override;
+    AAX_Result GetParameterValueString (AAX_CParamID id, AAX_IString* outText, int32_t maxLength) const override;
+    AAX_Result GetParameterNormalizedValue (AAX_CParamID id, double* outValue) const override;
+    AAX_Result SetParameterNormalizedValue (AAX_CParamID id, double value) override;
+    AAX_Result SetParameterNormalizedRelative (AAX_CParamID id, double delta) override;
+    AAX_Result TouchParameter (AAX_CParamID id) override;
+    AAX_Result ReleaseParameter (AAX_CParamID id) override;
+    AAX_Result UpdateParameterTouch (AAX_CParamID id, AAX_CBoolean touched) override;
+    AAX_Result UpdateParameterNormalizedValue (AAX_CParamID id, double value, AAX_EUpdateSource source) override;
+    AAX_Result UpdateParameterNormalizedRelative (AAX_CParamID id, double delta) override;
+    AAX_Result GenerateCoefficients() override;
+    AAX_Result ResetFieldData (AAX_CFieldIndex fieldIndex, void* data, uint32_t dataSize) const override;
+
+    AAX_Result GetNumberOfChunks (int32_t* outCount) const override;
+    AAX_Result GetChunkIDFromIndex (int32_t index, AAX_CTypeID* outChunkId) const override;
+    AAX_Result GetChunkSize (AAX_CTypeID chunkId, uint32_t* outSize) const override;
+    AAX_Result GetChunk (AAX_CTypeID chunkId, AAX_SPlugInChunk* outChunk) const override;
+    AAX_Result SetChunk (AAX_CTypeID chunkId, const AAX_SPlugInChunk* chunk) override;
+    AAX_Result CompareActiveChunk (const AAX_SPlugInChunk* chunk, AAX_CBoolean* outEqual) const override;
+    AAX_Result GetNumberOfChanges (int32_t* outChanges) const override;
+
+    AAX_Result TimerWakeup() override;
+    AAX_Result GetCurveData (AAX_CTypeID curveType, const float* values, uint32_t count,
+                             float* outValues) const override;
+    AAX_Result GetCustomData (AAX_CTypeID dataBlockId, uint32_t size, void* outData, uint32_t* outSize) const override;
+    AAX_Result SetCustomData (AAX_CTypeID dataBlockId, uint32_t size, const void* data) override;
+    AAX_Result DoMIDITransfers() override;
+    AAX_Result RenderAudioHybrid (void* renderInfo) override;
+    AAX_Result UpdateMIDINodes (AAX_CFieldIndex fieldIndex, const void* packet) override;
+    AAX_Result UpdateControlMIDINodes (AAX_CTypeID nodeId, const void* packet) override;
+    AAX_Result GetCurveDataMeterIds (AAX_CTypeID curveType, uint32_t* outXMeterId,
+                                     uint32_t* outYMeterId) const override;
+    AAX_Result GetCurveDataDisplayRange (AAX_CTypeID curveType, float* outXMin, float* outXMax, float* outYMin,
+                                         float* outYMax) const override;
+    AAX_Result UpdatePageTable (uint32_t tableType, int32_t tablePageSize, IACFUnknown* hostUnknown,
+                                IACFUnknown* pageTable) const override;
+
+    // For derived classes: a page-table update, and the initialisation of the effect itself.
+    virtual AAX_Result UpdatePageTableHook (uint32_t tableType, int32_t tablePageSize, AAX_IPageTable* pageTable) const;
+    virtual AAX_Result EffectInit();
+
+    AAX_IController* Controller();
+    const AAX_IController* Controller() const;
+    AAX_ITransport* Transport();
+    const AAX_ITransport* Transport() const;
+    AAX_IAutomationDelegate* AutomationDelegate();
+
+protected:
+    int32_t mNumPlugInChanges = 0;
+    AAX_CPacketDispatcher mPacketDispatcher;
+    AAX_CParameterManager mParameterManager;
+
+private:
+    std::unique_ptr<AAX_VController> mController;
+    std::unique_ptr<AAX_VTransport> mTransport;
+    std::unique_ptr<AAX_VAutomationDelegate> mAutomationDelegate;
+};
