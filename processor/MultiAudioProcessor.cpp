@@ -2,6 +2,14 @@
 #include "ParameterIds.h"
 #include "ParameterLayout.h"
 
+namespace
+{
+bool isPlotOn (const std::atomic<float>* plotValue) { return plotValue != nullptr && plotValue->load() >= 0.5f; }
+
+// The audio path feeds an analyser only for a plot value of exactly 1.
+bool isPlotFeeding (const std::atomic<float>* plotValue) { return plotValue != nullptr && plotValue->load() == 1.0f; }
+} // namespace
+
 MultiAudioProcessor::MultiAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
@@ -9,6 +17,8 @@ MultiAudioProcessor::MultiAudioProcessor()
       parameters (*this, &undoManager, "PARAMS", createParameterLayout())
 {
     bypassValue = parameters.getRawParameterValue (ParameterIds::bypass);
+    inputPlotValue = parameters.getRawParameterValue (ParameterIds::inputPlot);
+    outputPlotValue = parameters.getRawParameterValue (ParameterIds::outputPlot);
     outputGain.setRampDurationSeconds (0.05);
     bands = makeDefaultBands();
     crossovers = makeDefaultCrossovers();
@@ -16,7 +26,11 @@ MultiAudioProcessor::MultiAudioProcessor()
     parameters.state = juce::ValueTree ("QELB-MULTI");
 }
 
-MultiAudioProcessor::~MultiAudioProcessor() = default;
+MultiAudioProcessor::~MultiAudioProcessor()
+{
+    inputAnalyser.stopAnalysis();
+    outputAnalyser.stopAnalysis();
+}
 
 const juce::String MultiAudioProcessor::getName() const { return "QELB-MULTI"; }
 
@@ -27,9 +41,21 @@ void MultiAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
                                         static_cast<juce::uint32> (getTotalNumOutputChannels()) };
     outputGain.setGainDecibels (parameters.getRawParameterValue (ParameterIds::output)->load());
     outputGain.prepare (spec);
+
+    inputAnalyser.configure (static_cast<int> (sampleRate), static_cast<float> (sampleRate));
+    outputAnalyser.configure (static_cast<int> (sampleRate), static_cast<float> (sampleRate));
+    // releaseResources stopped the threads; a plot still switched on would otherwise freeze.
+    if (isPlotOn (inputPlotValue))
+        inputAnalyser.startAnalysis();
+    if (isPlotOn (outputPlotValue))
+        outputAnalyser.startAnalysis();
 }
 
-void MultiAudioProcessor::releaseResources() {}
+void MultiAudioProcessor::releaseResources()
+{
+    inputAnalyser.stopAnalysis();
+    outputAnalyser.stopAnalysis();
+}
 
 void MultiAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
@@ -37,8 +63,14 @@ void MultiAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
     if (bypassValue->load() != 0.0f)
         return;
 
+    if (isPlotFeeding (inputPlotValue))
+        inputAnalyser.pushBlock (buffer, getTotalNumInputChannels());
+
     juce::dsp::AudioBlock<float> block (buffer);
     outputGain.process (juce::dsp::ProcessContextReplacing<float> (block));
+
+    if (isPlotFeeding (outputPlotValue))
+        outputAnalyser.pushBlock (buffer, getTotalNumOutputChannels());
 }
 
 void MultiAudioProcessor::reset() { outputGain.reset(); }
@@ -66,6 +98,19 @@ void MultiAudioProcessor::parameterChanged (const juce::String& parameterID, flo
 {
     if (parameterID == ParameterIds::output)
         outputGain.setGainDecibels (newValue);
+}
+
+bool MultiAudioProcessor::takeAnalyserNewData()
+{
+    // Only one flag is taken per call, so a pending output flag survives for the next poll.
+    return inputAnalyser.takeNewDataFlag() || outputAnalyser.takeNewDataFlag();
+}
+
+void MultiAudioProcessor::createAnalyserPath (juce::Path& path, juce::Rectangle<int> bounds, float lowestFrequency,
+                                              bool input)
+{
+    auto& analyser = input ? inputAnalyser : outputAnalyser;
+    analyser.buildSpectrumPath (path, bounds.toFloat(), lowestFrequency);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter() { return new MultiAudioProcessor(); }

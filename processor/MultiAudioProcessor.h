@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Analyser.h"
 #include "Settings.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -40,6 +41,9 @@ public:
 
     juce::AudioProcessorValueTreeState& getValueTreeState() { return parameters; }
 
+    bool takeAnalyserNewData();
+    void createAnalyserPath (juce::Path& path, juce::Rectangle<int> bounds, float lowestFrequency, bool input);
+
 private:
     std::atomic<float>* bypassValue = nullptr;
 
@@ -53,6 +57,10 @@ private:
     size_t crossoverCount = 5;
     juce::dsp::Gain<float> outputGain;
     double currentSampleRate = 0.0;
+    Analyser<float> inputAnalyser;
+    Analyser<float> outputAnalyser;
+    std::atomic<float>* inputPlotValue = nullptr;
+    std::atomic<float>* outputPlotValue = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MultiAudioProcessor)
 };
