@@ -1,6 +1,7 @@
 #include "MultiAudioProcessor.h"
 #include "ParameterIds.h"
 #include "ParameterLayout.h"
+#include "SavedState.h"
 
 namespace
 {
@@ -81,11 +82,24 @@ const juce::String MultiAudioProcessor::getProgramName (int) { return "Default";
 
 void MultiAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
-    if (auto xml = parameters.copyState().createXml())
-        copyXmlToBinary (*xml, destination);
+    // copyState first writes every parameter's current value into the tree; the tree alone
+    // lags behind until the parameter tree's timer runs on the message thread.
+    juce::MemoryOutputStream stream (destination, false);
+    parameters.copyState().writeToStream (stream);
 }
 
-void MultiAudioProcessor::setStateInformation (const void*, int) {}
+void MultiAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (sizeInBytes <= 0 || ! SavedState::isWellFormedValueTree (data, static_cast<size_t> (sizeInBytes)))
+        return;
+
+    const auto restored = juce::ValueTree::readFromData (data, static_cast<size_t> (sizeInBytes));
+    if (! restored.isValid())
+        return;
+    // JUCE 7 restores in the saved tree's child order and leaves parameters missing from it
+    // at their current values; the normalised tree restores in identifier order with defaults.
+    parameters.replaceState (SavedState::normaliseForParameters (restored, *this));
+}
 
 bool MultiAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
 {
