@@ -1,0 +1,6 @@
+#include "MetaAudioParameterBool.h"
+
+bool MetaAudioParameterBool::isMetaParameter() const
+{
+    return true;
+}
