@@ -82,10 +82,10 @@ const juce::String MultiAudioProcessor::getProgramName (int) { return "Default";
 
 void MultiAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
-    // copyState first writes every parameter's current value into the tree; the tree alone
-    // lags behind until the parameter tree's timer runs on the message thread.
+    // The state tree alone lags behind until the parameter tree's timer runs on the message
+    // thread; the copy is flushed, so a save right after a change holds the new value.
     juce::MemoryOutputStream stream (destination, false);
-    parameters.copyState().writeToStream (stream);
+    SavedState::copyForSaving (parameters).writeToStream (stream);
 }
 
 void MultiAudioProcessor::setStateInformation (const void* data, int sizeInBytes)

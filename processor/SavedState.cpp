@@ -219,4 +219,16 @@ juce::ValueTree normaliseForParameters (const juce::ValueTree& incoming, const j
     }
     return result;
 }
+
+juce::ValueTree copyForSaving (juce::AudioProcessorValueTreeState& parameters)
+{
+    static const juce::Identifier idProperty ("id"), valueProperty ("value");
+
+    auto state = parameters.copyState();
+    for (auto child : state)
+        if (!child.hasProperty (valueProperty))
+            if (auto* value = parameters.getRawParameterValue (child[idProperty].toString()))
+                child.setProperty (valueProperty, value->load(), nullptr);
+    return state;
+}
 } // namespace SavedState

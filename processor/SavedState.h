@@ -16,4 +16,9 @@ bool isWellFormedValueTree (const void* data, size_t sizeInBytes);
 // order of the identifiers, each with its saved value or, when that is missing or not
 // a finite number, its default; then every child that names no parameter, as it was.
 juce::ValueTree normaliseForParameters (const juce::ValueTree& incoming, const juce::AudioProcessor& processor);
+
+// The tree to save: a flushed copy of the parameter tree's state. JUCE 7 writes a value
+// into a parameter's child only once that parameter has changed after the state tree was
+// replaced, so the children of untouched parameters get their current value here.
+juce::ValueTree copyForSaving (juce::AudioProcessorValueTreeState& parameters);
 } // namespace SavedState

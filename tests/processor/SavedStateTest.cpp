@@ -96,7 +96,8 @@ TEST (SavedState, FreshSaveHoldsEveryParameterInIdentifierOrderAtItsDefault)
     ASSERT_TRUE (tree.hasType ("QELB-MULTI"));
 
     auto parameters = rangedParameters (processor);
-    ASSERT_EQ (tree.getNumChildren(), static_cast<int> (parameters.size()));
+    ASSERT_EQ (tree.getNumChildren(), 73);
+    ASSERT_EQ (parameters.size(), 73u);
     std::sort (parameters.begin(), parameters.end(),
                [] (auto* a, auto* b) { return a->getParameterID().compare (b->getParameterID()) < 0; });
     for (int i = 0; i < tree.getNumChildren(); ++i)
@@ -104,7 +105,8 @@ TEST (SavedState, FreshSaveHoldsEveryParameterInIdentifierOrderAtItsDefault)
         const auto child = tree.getChild (i);
         EXPECT_TRUE (child.hasType ("PARAM"));
         EXPECT_EQ (child["id"].toString(), parameters[static_cast<size_t> (i)]->getParameterID());
-        EXPECT_EQ (static_cast<float> (child["value"]), plainDefault (*parameters[static_cast<size_t> (i)]));
+        EXPECT_EQ (static_cast<float> (child["value"]), plainDefault (*parameters[static_cast<size_t> (i)]))
+            << child["id"].toString();
     }
 }
 
