@@ -3,12 +3,32 @@
 #include "ParameterLayout.h"
 #include "SavedState.h"
 
+#include <cmath>
+
 namespace
 {
-bool isPlotOn (const std::atomic<float>* plotValue) { return plotValue != nullptr && plotValue->load() >= 0.5f; }
+constexpr double outputRampSeconds = 0.05;
+const juce::Colour missingCrossoverColour{0xffc0c0c0};
+
+// The count truncated toward zero and bounded by the crossover records; a host can hand over
+// NaN, which has no integer value, so the count then stays as it is.
+bool isPlotOn (const std::atomic<float>* plotValue)
+{
+    return plotValue != nullptr && plotValue->load() >= 0.5f;
+}
 
 // The audio path feeds an analyser only for a plot value of exactly 1.
-bool isPlotFeeding (const std::atomic<float>* plotValue) { return plotValue != nullptr && plotValue->load() == 1.0f; }
+bool isPlotFeeding (const std::atomic<float>* plotValue)
+{
+    return plotValue != nullptr && plotValue->load() == 1.0f;
+}
+
+size_t crossoverCountFromValue (float value, size_t current)
+{
+    if (std::isnan (value))
+        return current;
+    return static_cast<size_t> (juce::jlimit (0.0f, static_cast<float> (numCrossovers), std::trunc (value)));
+}
 } // namespace
 
 MultiAudioProcessor::MultiAudioProcessor()
@@ -17,13 +37,23 @@ MultiAudioProcessor::MultiAudioProcessor()
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       parameters (*this, &undoManager, "PARAMS", createParameterLayout())
 {
-    bypassValue = parameters.getRawParameterValue (ParameterIds::bypass);
-    inputPlotValue = parameters.getRawParameterValue (ParameterIds::inputPlot);
-    outputPlotValue = parameters.getRawParameterValue (ParameterIds::outputPlot);
-    outputGain.setRampDurationSeconds (0.05);
+    takeRawParameterValues();
+    outputGain.setRampDurationSeconds (outputRampSeconds);
+
     bands = makeDefaultBands();
+    for (size_t i = 0; i < numBands; ++i)
+        for (const auto& id : {typeId (i), mixId (i), compgainId (i), gainId (i), activeId (i), realActiveId (i),
+                               soloId (i), frequencyLowpassId (i), frequencyHighpassId (i), oversamplingId (i)})
+            parameters.addParameterListener (id, this);
+
     crossovers = makeDefaultCrossovers();
-    parameters.addParameterListener (ParameterIds::output, this);
+    for (size_t j = 0; j < numCrossovers; ++j)
+        parameters.addParameterListener (frequencyCrossoverId (j), this);
+
+    for (const auto& id : {ParameterIds::output, ParameterIds::outputMix, ParameterIds::bypass,
+                           ParameterIds::outputPlot, ParameterIds::inputPlot, juce::String ("numCrossovers")})
+        parameters.addParameterListener (id, this);
+
     parameters.state = juce::ValueTree ("QELB-MULTI");
 }
 
@@ -33,13 +63,27 @@ MultiAudioProcessor::~MultiAudioProcessor()
     outputAnalyser.stopAnalysis();
 }
 
-const juce::String MultiAudioProcessor::getName() const { return "QELB-MULTI"; }
+const juce::String MultiAudioProcessor::getName() const
+{
+    return "QELB-MULTI";
+}
+
+void MultiAudioProcessor::takeRawParameterValues()
+{
+    bypassValue = parameters.getRawParameterValue (ParameterIds::bypass);
+    inputPlotValue = parameters.getRawParameterValue (ParameterIds::inputPlot);
+    outputPlotValue = parameters.getRawParameterValue (ParameterIds::outputPlot);
+}
 
 void MultiAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
+    crossoverCount =
+        crossoverCountFromValue (parameters.getRawParameterValue ("numCrossovers")->load(), crossoverCount);
+    takeRawParameterValues();
     currentSampleRate = sampleRate;
-    const juce::dsp::ProcessSpec spec { sampleRate, static_cast<juce::uint32> (samplesPerBlock),
-                                        static_cast<juce::uint32> (getTotalNumOutputChannels()) };
+
+    const juce::dsp::ProcessSpec spec{sampleRate, static_cast<juce::uint32> (juce::jmax (0, samplesPerBlock)),
+                                      static_cast<juce::uint32> (getTotalNumOutputChannels())};
     outputGain.setGainDecibels (parameters.getRawParameterValue (ParameterIds::output)->load());
     outputGain.prepare (spec);
 
@@ -67,18 +111,30 @@ void MultiAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
     if (isPlotFeeding (inputPlotValue))
         inputAnalyser.pushBlock (buffer, getTotalNumInputChannels());
 
-    juce::dsp::AudioBlock<float> block (buffer);
+    const auto numChannels = juce::jmax (getTotalNumInputChannels(), getTotalNumOutputChannels());
+    juce::dsp::AudioBlock<float> block (buffer.getArrayOfWritePointers(), static_cast<size_t> (numChannels),
+                                        static_cast<size_t> (buffer.getNumSamples()));
     outputGain.process (juce::dsp::ProcessContextReplacing<float> (block));
 
     if (isPlotFeeding (outputPlotValue))
         outputAnalyser.pushBlock (buffer, getTotalNumOutputChannels());
 }
 
-void MultiAudioProcessor::reset() { outputGain.reset(); }
+void MultiAudioProcessor::reset()
+{
+    outputGain.reset();
+}
 
-juce::AudioProcessorEditor* MultiAudioProcessor::createEditor() { return new juce::GenericAudioProcessorEditor (*this); }
+juce::AudioProcessorEditor* MultiAudioProcessor::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}
 
-const juce::String MultiAudioProcessor::getProgramName (int) { return "Default"; }
+// VST3 hosts list the one program and expect it to have a name.
+const juce::String MultiAudioProcessor::getProgramName (int index)
+{
+    return index == 0 ? "Default" : "";
+}
 
 void MultiAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
@@ -101,17 +157,33 @@ void MultiAudioProcessor::setStateInformation (const void* data, int sizeInBytes
     parameters.replaceState (SavedState::normaliseForParameters (restored, *this));
 }
 
+// The engine handles at most two channels, so wider layouts are refused even when both sides match.
 bool MultiAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
 {
     const auto input = layout.getMainInputChannelSet();
-    return input == layout.getMainOutputChannelSet()
-           && (input == juce::AudioChannelSet::mono() || input == juce::AudioChannelSet::stereo());
+    return input == layout.getMainOutputChannelSet() &&
+           (input == juce::AudioChannelSet::mono() || input == juce::AudioChannelSet::stereo());
 }
 
-void MultiAudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)
+void MultiAudioProcessor::parameterChanged (const juce::String& parameterID, float)
 {
     if (parameterID == ParameterIds::output)
-        outputGain.setGainDecibels (newValue);
+        outputGain.setGainDecibels (parameters.getRawParameterValue (ParameterIds::output)->load());
+}
+
+const BandSettings* MultiAudioProcessor::getBandSettings (size_t index) const
+{
+    return index < bands.size() ? &bands[index] : nullptr;
+}
+
+const CrossoverSettings* MultiAudioProcessor::getCrossoverSettings (size_t index) const
+{
+    return index < crossovers.size() ? &crossovers[index] : nullptr;
+}
+
+juce::Colour MultiAudioProcessor::getCrossoverColour (size_t index) const
+{
+    return index < crossovers.size() ? crossovers[index].colour : missingCrossoverColour;
 }
 
 bool MultiAudioProcessor::takeAnalyserNewData()
@@ -127,4 +199,7 @@ void MultiAudioProcessor::createAnalyserPath (juce::Path& path, juce::Rectangle<
     analyser.buildSpectrumPath (path, bounds.toFloat(), lowestFrequency);
 }
 
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter() { return new MultiAudioProcessor(); }
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new MultiAudioProcessor();
+}

@@ -6,8 +6,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
 
-class MultiAudioProcessor : public juce::AudioProcessor,
-                            public juce::AudioProcessorValueTreeState::Listener
+class MultiAudioProcessor : public juce::AudioProcessor, public juce::AudioProcessorValueTreeState::Listener
 {
 public:
     MultiAudioProcessor();
@@ -41,6 +40,13 @@ public:
 
     juce::AudioProcessorValueTreeState& getValueTreeState() { return parameters; }
 
+    // The records for the editor; null (or grey for a colour) beyond the last record.
+    const BandSettings* getBandSettings (size_t index) const;
+    const CrossoverSettings* getCrossoverSettings (size_t index) const;
+    size_t getNumBands() const { return bands.size(); }
+    juce::Colour getCrossoverColour (size_t index) const;
+    size_t getNumCrossovers() const { return crossoverCount; }
+
     bool takeAnalyserNewData();
     void createAnalyserPath (juce::Path& path, juce::Rectangle<int> bounds, float lowestFrequency, bool input);
 
@@ -48,19 +54,23 @@ private:
     std::atomic<float>* bypassValue = nullptr;
 
 public:
+    // The A/B snapshot and the preset store belong here, before the parameter tree.
     juce::UndoManager undoManager;
     juce::AudioProcessorValueTreeState parameters;
 
 private:
     std::vector<CrossoverSettings> crossovers;
     std::vector<BandSettings> bands;
-    size_t crossoverCount = 5;
+    size_t crossoverCount = numCrossovers;
     juce::dsp::Gain<float> outputGain;
+    // The multiband engine belongs here, after the output gain.
     double currentSampleRate = 0.0;
     Analyser<float> inputAnalyser;
     Analyser<float> outputAnalyser;
     std::atomic<float>* inputPlotValue = nullptr;
     std::atomic<float>* outputPlotValue = nullptr;
+
+    void takeRawParameterValues();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MultiAudioProcessor)
 };
