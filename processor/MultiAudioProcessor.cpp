@@ -84,7 +84,12 @@ void MultiAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 
     const juce::dsp::ProcessSpec spec{sampleRate, static_cast<juce::uint32> (juce::jmax (0, samplesPerBlock)),
                                       static_cast<juce::uint32> (getTotalNumOutputChannels())};
+    engine.setCrossoverCount (static_cast<int> (crossoverCount));
+    updateCrossoverFilters();
+    for (size_t band = 0; band < numBands; ++band)
+        pushBandSettings (band);
     outputGain.setGainDecibels (parameters.getRawParameterValue (ParameterIds::output)->load());
+    engine.prepare (spec);
     outputGain.prepare (spec);
 
     inputAnalyser.configure (static_cast<int> (sampleRate), static_cast<float> (sampleRate));
@@ -114,6 +119,7 @@ void MultiAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
     const auto numChannels = juce::jmax (getTotalNumInputChannels(), getTotalNumOutputChannels());
     juce::dsp::AudioBlock<float> block (buffer.getArrayOfWritePointers(), static_cast<size_t> (numChannels),
                                         static_cast<size_t> (buffer.getNumSamples()));
+    engine.process (juce::dsp::ProcessContextReplacing<float> (block));
     outputGain.process (juce::dsp::ProcessContextReplacing<float> (block));
 
     if (isPlotFeeding (outputPlotValue))
@@ -122,7 +128,40 @@ void MultiAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
 
 void MultiAudioProcessor::reset()
 {
+    engine.reset();
     outputGain.reset();
+}
+
+void MultiAudioProcessor::updateCrossoverFilters()
+{
+    int rank = 0;
+    for (auto& crossover : crossovers)
+    {
+        crossover.activeIndex = crossover.active ? rank++ : -1;
+        if (crossover.active && static_cast<size_t> (crossover.activeIndex) < crossoverCount)
+            engine.setCrossoverFrequency (static_cast<size_t> (crossover.activeIndex), crossover.frequency);
+    }
+
+    for (size_t band = 0; band < bands.size(); ++band)
+        engine.setBandEnabled (band, bands[band].enabled);
+}
+
+void MultiAudioProcessor::pushBandSettings (size_t index)
+{
+    if (currentSampleRate <= 0.0 || index >= bands.size())
+        return;
+
+    const auto& band = bands[index];
+    engine.setBandType (index, band.type);
+    engine.setBandMixPercent (index, band.mix);
+    engine.setBandRealActive (index, band.real_active);
+    engine.setBandCompensationGain (index, band.compgain);
+    engine.setBandDriveGain (index, band.gain);
+    engine.setBandActive (index, band.active);
+    engine.setBandSolo (index, band.solo);
+    engine.setBandLowPass (index, band.lowpass);
+    engine.setBandHighPass (index, band.highpass);
+    engine.setBandOversampling (index, band.oversampling);
 }
 
 juce::AudioProcessorEditor* MultiAudioProcessor::createEditor()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Analyser.h"
+#include "MultibandEngine.h"
 #include "Settings.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -50,6 +51,17 @@ public:
     bool takeAnalyserNewData();
     void createAnalyserPath (juce::Path& path, juce::Rectangle<int> bounds, float lowestFrequency, bool input);
 
+    // Engine set-up from the records. Both may run on any thread, also while processBlock
+    // runs: the engine takes their values over at the start of its next block.
+    // Ranks the active crossovers (their activeIndex), hands each rank's frequency to the
+    // engine and copies every band's `enabled`; call after changing the count, a crossover
+    // frequency, or the order of the records.
+    void updateCrossoverFilters();
+    // Writes one band record into the engine; nothing before the first prepareToPlay or
+    // for an index of 6 or more. Single parameter changes can call the engine's band
+    // setters directly instead.
+    void pushBandSettings (size_t index);
+
 private:
     std::atomic<float>* bypassValue = nullptr;
 
@@ -63,7 +75,7 @@ private:
     std::vector<BandSettings> bands;
     size_t crossoverCount = numCrossovers;
     juce::dsp::Gain<float> outputGain;
-    // The multiband engine belongs here, after the output gain.
+    MultibandEngine engine;
     double currentSampleRate = 0.0;
     Analyser<float> inputAnalyser;
     Analyser<float> outputAnalyser;
