@@ -59,6 +59,7 @@ MultiAudioProcessor::MultiAudioProcessor()
 
 MultiAudioProcessor::~MultiAudioProcessor()
 {
+    messageThreadWork.cancelPendingUpdate();
     inputAnalyser.stopAnalysis();
     outputAnalyser.stopAnalysis();
 }
@@ -73,10 +74,12 @@ void MultiAudioProcessor::takeRawParameterValues()
     bypassValue = parameters.getRawParameterValue (ParameterIds::bypass);
     inputPlotValue = parameters.getRawParameterValue (ParameterIds::inputPlot);
     outputPlotValue = parameters.getRawParameterValue (ParameterIds::outputPlot);
+    outputLevelValue = parameters.getRawParameterValue (ParameterIds::output);
 }
 
 void MultiAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
+    const juce::ScopedLock lock (settingsLock);
     crossoverCount =
         crossoverCountFromValue (parameters.getRawParameterValue ("numCrossovers")->load(), crossoverCount);
     takeRawParameterValues();
@@ -112,6 +115,9 @@ void MultiAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
     juce::ScopedNoDenormals noDenormals;
     if (bypassValue->load() != 0.0f)
         return;
+
+    // Level changes from other threads reach the gain stage here, on the audio thread.
+    outputGain.setGainDecibels (outputLevelValue->load());
 
     if (isPlotFeeding (inputPlotValue))
         inputAnalyser.pushBlock (buffer, getTotalNumInputChannels());
@@ -202,12 +208,6 @@ bool MultiAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) con
     const auto input = layout.getMainInputChannelSet();
     return input == layout.getMainOutputChannelSet() &&
            (input == juce::AudioChannelSet::mono() || input == juce::AudioChannelSet::stereo());
-}
-
-void MultiAudioProcessor::parameterChanged (const juce::String& parameterID, float)
-{
-    if (parameterID == ParameterIds::output)
-        outputGain.setGainDecibels (parameters.getRawParameterValue (ParameterIds::output)->load());
 }
 
 const BandSettings* MultiAudioProcessor::getBandSettings (size_t index) const

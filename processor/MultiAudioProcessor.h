@@ -62,6 +62,13 @@ public:
     // setters directly instead.
     void pushBandSettings (size_t index);
 
+    // Inserts a crossover at `index` among the active ones (at the proportion `position` of
+    // the crossover range) or removes the active crossover at `index`, moving the bands
+    // above it; requests that no longer fit the current crossovers are ignored.
+    void addOrRemoveCrossover (int index, bool add, float position);
+    // Writes every band and crossover record back into its parameters.
+    void syncParametersFromSettings();
+
 private:
     std::atomic<float>* bypassValue = nullptr;
 
@@ -83,6 +90,28 @@ private:
     std::atomic<float>* outputPlotValue = nullptr;
 
     void takeRawParameterValues();
+
+    // Parameter changes arrive on any thread, the audio thread included, while the parameter
+    // holds its own listener lock. The records are changed under settingsLock, which a
+    // parameter change only tries: when another thread holds it, the change is left to the
+    // message thread, which brings every record up to date from the parameters.
+    struct MessageThreadWork : public juce::AsyncUpdater
+    {
+        explicit MessageThreadWork (MultiAudioProcessor& ownerIn) : owner (ownerIn) {}
+        void handleAsyncUpdate() override;
+        MultiAudioProcessor& owner;
+    };
+
+    void applyParameterChange (const juce::String& parameterID, float newValue);
+    void applyBandParameterChange (size_t band, const juce::String& parameterID, float newValue);
+    void changeNumberOfCrossovers (float newValue);
+    void updateSettingsFromParameters();
+    void updateAnalyserThreads();
+
+    juce::CriticalSection settingsLock;
+    std::atomic<bool> settingsNeedUpdate { false };
+    std::atomic<float>* outputLevelValue = nullptr;
+    MessageThreadWork messageThreadWork { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MultiAudioProcessor)
 };

@@ -1,4 +1,5 @@
 #include "processor/MultiAudioProcessor.h"
+#include "processor/ParameterIds.h"
 #include "processor/SavedState.h"
 
 #include <gtest/gtest.h>
@@ -334,5 +335,33 @@ TEST (SavedState, FuzzedBlobsRestoreOrChangeNothing)
                          value == parameter->getNormalisableRange().end)
                 << "round " << round << " " << parameter->getParameterID();
         }
+    }
+}
+
+// The frequencies come before "numCrossovers" in identifier order, while crossovers 3 to 5
+// of the receiving instance are still inactive.
+TEST (SavedState, FiveCrossoverStateRestoresEveryFrequencyIntoAnInstanceWithTwo)
+{
+    MultiAudioProcessor source;
+    const float frequencies[] = {120.0f, 700.0f, 2000.0f, 6000.0f, 12000.0f};
+    for (size_t j = 0; j < numCrossovers; ++j)
+    {
+        auto& frequency = *source.getValueTreeState().getParameter (frequencyCrossoverId (j));
+        frequency.setValueNotifyingHost (frequency.convertTo0to1 (frequencies[j]));
+    }
+    const auto saved = saveState (source);
+
+    MultiAudioProcessor target;
+    auto& count = *target.getValueTreeState().getParameter ("numCrossovers");
+    count.setValueNotifyingHost (count.convertTo0to1 (2.0f));
+    restoreState (target, saved);
+
+    EXPECT_EQ (target.getNumCrossovers(), 5u);
+    for (size_t j = 0; j < numCrossovers; ++j)
+    {
+        const auto* sourceParameter = source.getValueTreeState().getParameter (frequencyCrossoverId (j));
+        const auto* targetParameter = target.getValueTreeState().getParameter (frequencyCrossoverId (j));
+        EXPECT_EQ (plainValue (*targetParameter), plainValue (*sourceParameter)) << j;
+        EXPECT_EQ (target.getCrossoverSettings (j)->frequency, plainValue (*sourceParameter)) << j;
     }
 }
