@@ -11,3 +11,23 @@ echo "== running the tests"
 cd build
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$QELB_JOBS" \
     || fail "tests failed (details above)"
+
+# The AAX library and its tests are small and free of JUCE: build only them, with AddressSanitizer and
+# UndefinedBehaviorSanitizer, in a folder of their own.
+echo "== AAX library tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cd "$QELB_ROOT"
+cmake -S "$QELB_ROOT" -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELB_SANITIZER=address \
+    >build-asan.configure.log 2>&1 || { cat build-asan.configure.log; fail "cmake configure failed for build-asan"; }
+cmake --build build-asan --target aax_tests -j "$QELB_JOBS" || fail "build failed in build-asan"
+build-asan/tests/aax_tests --gtest_brief=1 || fail "AAX library tests failed under the sanitizers"
+
+# The engine's tests again under ThreadSanitizer: parameters change on one thread while
+# another processes. Only the test program is built, and only the engine's tests run.
+echo "== engine tests under ThreadSanitizer"
+cd "$QELB_ROOT"
+cmake -S "$QELB_ROOT" -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELB_SANITIZER=thread \
+    >build-tsan.configure.log 2>&1 || { cat build-tsan.configure.log; fail "cmake configure failed for build-tsan"; }
+cmake --build build-tsan -j "$QELB_JOBS" --target processor_tests || fail "build failed in build-tsan"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    build-tsan/tests/processor_tests --gtest_brief=1 --gtest_filter='MultibandEngineThreads.*:MultibandEngineRealTime.*' \
+    || fail "engine tests failed under ThreadSanitizer (details above)"

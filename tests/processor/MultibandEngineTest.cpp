@@ -677,3 +677,47 @@ TEST (MultiAudioProcessorEngine, ProcessBlockSaturatesThroughTheEngine)
     EXPECT_GT (fundamental, 0.01);
     EXPECT_GT (third, 0.01 * fundamental);
 }
+
+TEST (MultibandEngineRealTime, MonoBlockMatchesTheFirstChannelOfStereo)
+{
+    const auto input = noise (4096, 0.8f);
+    MultibandEngine stereo, mono;
+    for (auto* engine : {&stereo, &mono})
+    {
+        setNeutral (*engine, 3);
+        for (size_t band = 0; band < MultibandEngine::maxBands; ++band)
+        {
+            engine->setBandType (band, tube);
+            engine->setBandOversampling (band, 1);
+        }
+        prepare (*engine, 44100.0, 256);
+    }
+    const auto fromStereo = render (stereo, input, 256);
+
+    juce::AudioBuffer<float> buffer (1, 256);
+    std::vector<float> fromMono (input.size());
+    for (size_t start = 0; start < input.size(); start += 256)
+    {
+        std::copy_n (input.data() + start, 256, buffer.getWritePointer (0));
+        juce::dsp::AudioBlock<float> block (buffer);
+        mono.process (juce::dsp::ProcessContextReplacing<float> (block));
+        std::copy_n (buffer.getReadPointer (0), 256, fromMono.data() + start);
+    }
+    for (size_t i = 0; i < input.size(); ++i)
+        ASSERT_NEAR (fromMono[i], fromStereo[i], 1e-6) << i;
+}
+
+TEST (MultibandEngineRealTime, ChannelsBeyondTwoPassUntouched)
+{
+    MultibandEngine engine;
+    setNeutral (engine, 2);
+    prepare (engine, 48000.0, 256);
+    const auto input = noise (256);
+    juce::AudioBuffer<float> buffer (3, 256);
+    for (int channel = 0; channel < 3; ++channel)
+        std::copy (input.begin(), input.end(), buffer.getWritePointer (channel));
+    juce::dsp::AudioBlock<float> block (buffer);
+    engine.process (juce::dsp::ProcessContextReplacing<float> (block));
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ (buffer.getSample (2, i), input[static_cast<size_t> (i)]) << i;
+}

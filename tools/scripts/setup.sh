@@ -30,6 +30,20 @@ qelb_install_packages() {
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" \
             || fail "apt-get install failed for: ${missing[*]}"
     fi
+    qelb_install_typefaces
+}
+
+# The glyph typeface comes from the npm registry into the git-ignored .cache folder, where
+# resources/CMakeLists.txt looks for it.
+qelb_font_awesome_package="@fortawesome/fontawesome-free@5.15.4"
+qelb_install_typefaces() {
+    local prefix="$QELB_ROOT/.cache/npm"
+    if [ ! -f "$prefix/node_modules/@fortawesome/fontawesome-free/webfonts/fa-solid-900.ttf" ]; then
+        echo "== installing $qelb_font_awesome_package"
+        mkdir -p "$prefix"
+        npm install --prefix "$prefix" --no-audit --no-fund --ignore-scripts --no-save "$qelb_font_awesome_package" \
+            || fail "npm install failed for $qelb_font_awesome_package"
+    fi
 }
 
 # Configures and builds one build folder: qelb_build FOLDER BUILD_TYPE [CMAKE ARGS...]

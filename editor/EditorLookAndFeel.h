@@ -1,0 +1,21 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// The editor-wide look: black combo boxes and menus, Roboto throughout, centred button text.
+class EditorLookAndFeel : public juce::LookAndFeel_V4
+{
+public:
+    EditorLookAndFeel();
+
+    juce::Font getTextButtonFont (juce::TextButton& button, int buttonHeight) override;
+    void drawButtonText (juce::Graphics& g, juce::TextButton& button, bool shouldDrawButtonAsHighlighted,
+                         bool shouldDrawButtonAsDown) override;
+    juce::Font getPopupMenuFont() override;
+    juce::Font getComboBoxFont (juce::ComboBox& box) override;
+    juce::Font getLabelFont (juce::Label& label) override;
+
+    // The button's text fitted into the whole button without indents, centred, in its on or off
+    // text colour (half alpha when disabled); shared with the glyph button's look.
+    static void drawCentredButtonText (juce::Graphics& g, juce::TextButton& button, const juce::Font& font);
+};

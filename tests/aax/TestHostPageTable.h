@@ -1,0 +1,32 @@
+#pragma once
+
+#include "TestHostObject.h"
+
+#include "platform/AAX_IACFPageTable.h"
+
+// A host page table, versions 1 and 2; slots log as "pageTable".
+class TestHostPageTable : public TestHostObject<AAX_IACFPageTable_V2>
+{
+public:
+    TestHostPageTable (TestLedger& ledgerToUse, std::string name, uint32_t heldByTest);
+
+    AAX_Result Clear() override;
+    AAX_Result Empty (AAX_CBoolean* outEmpty) const override;
+    AAX_Result GetNumPages (int32_t* outNumPages) const override;
+    AAX_Result InsertPage (int32_t page) override;
+    AAX_Result RemovePage (int32_t page) override;
+    AAX_Result GetNumMappedParameterIDs (int32_t page, int32_t* outNumParameters) const override;
+    AAX_Result ClearMappedParameter (int32_t page, int32_t slot) override;
+    AAX_Result GetMappedParameterID (int32_t page, int32_t slot, AAX_IString* outParameterId) const override;
+    AAX_Result MapParameterID (AAX_CParamID parameterId, int32_t page, int32_t slot) override;
+    AAX_Result GetNumParametersWithNameVariations (int32_t* outNumParameters) const override;
+    AAX_Result GetNameVariationParameterIDAtIndex (int32_t index, AAX_IString* outParameterId) const override;
+    AAX_Result GetNumNameVariationsForParameter (AAX_CParamID parameterId, int32_t* outNumVariations) const override;
+    AAX_Result GetParameterNameVariationAtIndex (AAX_CParamID parameterId, int32_t index, AAX_IString* outName,
+                                                 int32_t* outLength) const override;
+    AAX_Result GetParameterNameVariationOfLength (AAX_CParamID parameterId, int32_t length,
+                                                  AAX_IString* outName) const override;
+    AAX_Result ClearParameterNameVariations() override;
+    AAX_Result ClearNameVariationsForParameter (AAX_CParamID parameterId) override;
+    AAX_Result SetParameterNameVariation (AAX_CParamID parameterId, const AAX_IString& name, int32_t length) override;
+};
