@@ -122,7 +122,8 @@ void MultiAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
     if (isPlotFeeding (inputPlotValue))
         inputAnalyser.pushBlock (buffer, getTotalNumInputChannels());
 
-    const auto numChannels = juce::jmax (getTotalNumInputChannels(), getTotalNumOutputChannels());
+    const auto numChannels =
+        juce::jmin (buffer.getNumChannels(), juce::jmax (getTotalNumInputChannels(), getTotalNumOutputChannels()));
     juce::dsp::AudioBlock<float> block (buffer.getArrayOfWritePointers(), static_cast<size_t> (numChannels),
                                         static_cast<size_t> (buffer.getNumSamples()));
     engine.process (juce::dsp::ProcessContextReplacing<float> (block));

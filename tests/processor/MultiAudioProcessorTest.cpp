@@ -240,3 +240,14 @@ TEST (MultiAudioProcessor, UnreadableStateChangesNothing)
     processor.setStateInformation (garbage, sizeof (garbage));
     EXPECT_EQ (processor.getValueTreeState().getRawParameterValue ("output")->load(), -12.0f);
 }
+
+TEST (MultiAudioProcessor, BufferWithFewerChannelsThanTheLayoutIsProcessedWithinIt)
+{
+    MultiAudioProcessor processor;
+    processor.prepareToPlay (sampleRate, blockSize);
+    juce::AudioBuffer<float> mono (1, blockSize);
+    mono.clear();
+    juce::MidiBuffer midi;
+    processor.processBlock (mono, midi);
+    EXPECT_EQ (mono.getMagnitude (0, blockSize), 0.0f);
+}
