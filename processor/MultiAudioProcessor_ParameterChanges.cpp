@@ -33,7 +33,8 @@ void MultiAudioProcessor::parameterChanged (const juce::String& parameterID, flo
 {
     if (parameterID == ParameterIds::inputPlot || parameterID == ParameterIds::outputPlot)
     {
-        // Stopping a thread waits up to a second: never on the audio thread, only here.
+        // Host automation arrives on the audio thread, which must not start a thread or wait
+        // up to a second for one to stop: that is left to the message thread.
         if (juce::MessageManager::existsAndIsCurrentThread())
             updateAnalyserThreads();
         else
