@@ -1,6 +1,7 @@
 #include "MultiAudioProcessor.h"
 #include "ParameterIds.h"
 #include "ParameterLayout.h"
+#include "SavedState.h"
 
 #include <cmath>
 
@@ -11,6 +12,17 @@ const juce::Colour missingCrossoverColour{0xffc0c0c0};
 
 // The count truncated toward zero and bounded by the crossover records; a host can hand over
 // NaN, which has no integer value, so the count then stays as it is.
+bool isPlotOn (const std::atomic<float>* plotValue)
+{
+    return plotValue != nullptr && plotValue->load() >= 0.5f;
+}
+
+// The audio path feeds an analyser only for a plot value of exactly 1.
+bool isPlotFeeding (const std::atomic<float>* plotValue)
+{
+    return plotValue != nullptr && plotValue->load() == 1.0f;
+}
+
 size_t crossoverCountFromValue (float value, size_t current)
 {
     if (std::isnan (value))
@@ -45,7 +57,12 @@ MultiAudioProcessor::MultiAudioProcessor()
     parameters.state = juce::ValueTree ("QELB-MULTI");
 }
 
-MultiAudioProcessor::~MultiAudioProcessor() = default;
+MultiAudioProcessor::~MultiAudioProcessor()
+{
+    messageThreadWork.cancelPendingUpdate();
+    inputAnalyser.stopAnalysis();
+    outputAnalyser.stopAnalysis();
+}
 
 const juce::String MultiAudioProcessor::getName() const
 {
@@ -57,10 +74,12 @@ void MultiAudioProcessor::takeRawParameterValues()
     bypassValue = parameters.getRawParameterValue (ParameterIds::bypass);
     inputPlotValue = parameters.getRawParameterValue (ParameterIds::inputPlot);
     outputPlotValue = parameters.getRawParameterValue (ParameterIds::outputPlot);
+    outputLevelValue = parameters.getRawParameterValue (ParameterIds::output);
 }
 
 void MultiAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
+    const juce::ScopedLock lock (settingsLock);
     crossoverCount =
         crossoverCountFromValue (parameters.getRawParameterValue ("numCrossovers")->load(), crossoverCount);
     takeRawParameterValues();
@@ -75,9 +94,21 @@ void MultiAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
     outputGain.setGainDecibels (parameters.getRawParameterValue (ParameterIds::output)->load());
     engine.prepare (spec);
     outputGain.prepare (spec);
+
+    inputAnalyser.configure (static_cast<int> (sampleRate), static_cast<float> (sampleRate));
+    outputAnalyser.configure (static_cast<int> (sampleRate), static_cast<float> (sampleRate));
+    // releaseResources stopped the threads; a plot still switched on would otherwise freeze.
+    if (isPlotOn (inputPlotValue))
+        inputAnalyser.startAnalysis();
+    if (isPlotOn (outputPlotValue))
+        outputAnalyser.startAnalysis();
 }
 
-void MultiAudioProcessor::releaseResources() {}
+void MultiAudioProcessor::releaseResources()
+{
+    inputAnalyser.stopAnalysis();
+    outputAnalyser.stopAnalysis();
+}
 
 void MultiAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
@@ -85,12 +116,21 @@ void MultiAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::
     if (bypassValue->load() != 0.0f)
         return;
 
+    // Level changes from other threads reach the gain stage here, on the audio thread.
+    outputGain.setGainDecibels (outputLevelValue->load());
+
+    if (isPlotFeeding (inputPlotValue))
+        inputAnalyser.pushBlock (buffer, getTotalNumInputChannels());
+
     const auto numChannels =
         juce::jmin (buffer.getNumChannels(), juce::jmax (getTotalNumInputChannels(), getTotalNumOutputChannels()));
     juce::dsp::AudioBlock<float> block (buffer.getArrayOfWritePointers(), static_cast<size_t> (numChannels),
                                         static_cast<size_t> (buffer.getNumSamples()));
     engine.process (juce::dsp::ProcessContextReplacing<float> (block));
     outputGain.process (juce::dsp::ProcessContextReplacing<float> (block));
+
+    if (isPlotFeeding (outputPlotValue))
+        outputAnalyser.pushBlock (buffer, getTotalNumOutputChannels());
 }
 
 void MultiAudioProcessor::reset()
@@ -144,17 +184,23 @@ const juce::String MultiAudioProcessor::getProgramName (int index)
 
 void MultiAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
+    // The state tree alone lags behind until the parameter tree's timer runs on the message
+    // thread; the copy is flushed, so a save right after a change holds the new value.
     juce::MemoryOutputStream stream (destination, false);
-    parameters.copyState().writeToStream (stream);
+    SavedState::copyForSaving (parameters).writeToStream (stream);
 }
 
 void MultiAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (data == nullptr || sizeInBytes <= 0)
+    if (sizeInBytes <= 0 || ! SavedState::isWellFormedValueTree (data, static_cast<size_t> (sizeInBytes)))
         return;
-    auto state = juce::ValueTree::readFromData (data, static_cast<size_t> (sizeInBytes));
-    if (state.isValid())
-        parameters.replaceState (state);
+
+    const auto restored = juce::ValueTree::readFromData (data, static_cast<size_t> (sizeInBytes));
+    if (! restored.isValid())
+        return;
+    // JUCE 7 restores in the saved tree's child order and leaves parameters missing from it
+    // at their current values; the normalised tree restores in identifier order with defaults.
+    parameters.replaceState (SavedState::normaliseForParameters (restored, *this));
 }
 
 // The engine handles at most two channels, so wider layouts are refused even when both sides match.
@@ -163,12 +209,6 @@ bool MultiAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) con
     const auto input = layout.getMainInputChannelSet();
     return input == layout.getMainOutputChannelSet() &&
            (input == juce::AudioChannelSet::mono() || input == juce::AudioChannelSet::stereo());
-}
-
-void MultiAudioProcessor::parameterChanged (const juce::String& parameterID, float)
-{
-    if (parameterID == ParameterIds::output)
-        outputGain.setGainDecibels (parameters.getRawParameterValue (ParameterIds::output)->load());
 }
 
 const BandSettings* MultiAudioProcessor::getBandSettings (size_t index) const
@@ -184,6 +224,19 @@ const CrossoverSettings* MultiAudioProcessor::getCrossoverSettings (size_t index
 juce::Colour MultiAudioProcessor::getCrossoverColour (size_t index) const
 {
     return index < crossovers.size() ? crossovers[index].colour : missingCrossoverColour;
+}
+
+bool MultiAudioProcessor::takeAnalyserNewData()
+{
+    // Only one flag is taken per call, so a pending output flag survives for the next poll.
+    return inputAnalyser.takeNewDataFlag() || outputAnalyser.takeNewDataFlag();
+}
+
+void MultiAudioProcessor::createAnalyserPath (juce::Path& path, juce::Rectangle<int> bounds, float lowestFrequency,
+                                              bool input)
+{
+    auto& analyser = input ? inputAnalyser : outputAnalyser;
+    analyser.buildSpectrumPath (path, bounds.toFloat(), lowestFrequency);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Analyser.h"
 #include "MultibandEngine.h"
 #include "Settings.h"
 #include "presets/ABSnapshot.h"
@@ -42,6 +43,16 @@ public:
 
     juce::AudioProcessorValueTreeState& getValueTreeState() { return parameters; }
 
+    // The records for the editor; null (or grey for a colour) beyond the last record.
+    const BandSettings* getBandSettings (size_t index) const;
+    const CrossoverSettings* getCrossoverSettings (size_t index) const;
+    size_t getNumBands() const { return bands.size(); }
+    juce::Colour getCrossoverColour (size_t index) const;
+    size_t getNumCrossovers() const { return crossoverCount; }
+
+    bool takeAnalyserNewData();
+    void createAnalyserPath (juce::Path& path, juce::Rectangle<int> bounds, float lowestFrequency, bool input);
+
     // Engine set-up from the records. Both may run on any thread, also while processBlock
     // runs: the engine takes their values over at the start of its next block.
     // Ranks the active crossovers (their activeIndex), hands each rank's frequency to the
@@ -53,12 +64,12 @@ public:
     // setters directly instead.
     void pushBandSettings (size_t index);
 
-    // The records for the editor; null (or grey for a colour) beyond the last record.
-    const BandSettings* getBandSettings (size_t index) const;
-    const CrossoverSettings* getCrossoverSettings (size_t index) const;
-    size_t getNumBands() const { return bands.size(); }
-    juce::Colour getCrossoverColour (size_t index) const;
-    size_t getNumCrossovers() const { return crossoverCount; }
+    // Inserts a crossover at `index` among the active ones (at the proportion `position` of
+    // the crossover range) or removes the active crossover at `index`, moving the bands
+    // above it; requests that no longer fit the current crossovers are ignored.
+    void addOrRemoveCrossover (int index, bool add, float position);
+    // Writes every band and crossover record back into its parameters.
+    void syncParametersFromSettings();
 
 private:
     std::atomic<float>* bypassValue = nullptr;
@@ -78,11 +89,34 @@ private:
     juce::dsp::Gain<float> outputGain;
     MultibandEngine engine;
     double currentSampleRate = 0.0;
-    // The input and output analysers belong here.
+    Analyser<float> inputAnalyser;
+    Analyser<float> outputAnalyser;
     std::atomic<float>* inputPlotValue = nullptr;
     std::atomic<float>* outputPlotValue = nullptr;
 
     void takeRawParameterValues();
+
+    // Parameter changes arrive on any thread, the audio thread included, while the parameter
+    // holds its own listener lock. The records are changed under settingsLock, which a
+    // parameter change only tries: when another thread holds it, the change is left to the
+    // message thread, which brings every record up to date from the parameters.
+    struct MessageThreadWork : public juce::AsyncUpdater
+    {
+        explicit MessageThreadWork (MultiAudioProcessor& ownerIn) : owner (ownerIn) {}
+        void handleAsyncUpdate() override;
+        MultiAudioProcessor& owner;
+    };
+
+    void applyParameterChange (const juce::String& parameterID, float newValue);
+    void applyBandParameterChange (size_t band, const juce::String& parameterID, float newValue);
+    void changeNumberOfCrossovers (float newValue);
+    void updateSettingsFromParameters();
+    void updateAnalyserThreads();
+
+    juce::CriticalSection settingsLock;
+    std::atomic<bool> settingsNeedUpdate { false };
+    std::atomic<float>* outputLevelValue = nullptr;
+    MessageThreadWork messageThreadWork { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MultiAudioProcessor)
 };

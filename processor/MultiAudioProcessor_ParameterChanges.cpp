@@ -1,0 +1,274 @@
+#include "MultiAudioProcessor.h"
+#include "ParameterIds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const juce::String numCrossoversId{"numCrossovers"};
+const BandSettings defaultBand;
+
+bool isOn (float value)
+{
+    return value >= 0.5f;
+}
+
+// A host or a damaged state can hand over NaN, which no range limits.
+float finiteOr (float value, float fallback)
+{
+    return std::isnan (value) ? fallback : value;
+}
+
+int choiceIndex (float value, int highest, int fallback)
+{
+    return std::isnan (value) ? fallback : static_cast<int> (juce::jlimit (0.0f, static_cast<float> (highest), value));
+}
+
+constexpr int highestTypeChoice = 10;
+constexpr int highestOversamplingChoice = 3;
+} // namespace
+
+void MultiAudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)
+{
+    if (parameterID == ParameterIds::inputPlot || parameterID == ParameterIds::outputPlot)
+    {
+        // Host automation arrives on the audio thread, which must not start a thread or wait
+        // up to a second for one to stop: that is left to the message thread.
+        if (juce::MessageManager::existsAndIsCurrentThread())
+            updateAnalyserThreads();
+        else
+            messageThreadWork.triggerAsyncUpdate();
+        return;
+    }
+
+    const juce::ScopedTryLock lock (settingsLock);
+    if (!lock.isLocked())
+    {
+        settingsNeedUpdate = true;
+        messageThreadWork.triggerAsyncUpdate();
+        return;
+    }
+    applyParameterChange (parameterID, newValue);
+}
+
+void MultiAudioProcessor::MessageThreadWork::handleAsyncUpdate()
+{
+    owner.updateAnalyserThreads();
+    if (owner.settingsNeedUpdate.exchange (false))
+    {
+        const juce::ScopedLock lock (owner.settingsLock);
+        owner.updateSettingsFromParameters();
+    }
+}
+
+void MultiAudioProcessor::updateAnalyserThreads()
+{
+    const auto follow = [] (Analyser<float>& analyser, const std::atomic<float>* plotValue)
+    {
+        if (plotValue != nullptr && isOn (plotValue->load()))
+            analyser.startAnalysis();
+        else
+            analyser.stopAnalysis();
+    };
+    follow (inputAnalyser, inputPlotValue);
+    follow (outputAnalyser, outputPlotValue);
+}
+
+void MultiAudioProcessor::updateSettingsFromParameters()
+{
+    for (auto* parameter : getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
+            if (auto* value = parameters.getRawParameterValue (ranged->getParameterID()))
+                applyParameterChange (ranged->getParameterID(), value->load());
+}
+
+void MultiAudioProcessor::applyParameterChange (const juce::String& parameterID, float newValue)
+{
+    if (parameterID == numCrossoversId)
+    {
+        changeNumberOfCrossovers (newValue);
+        return;
+    }
+
+    if (parameterID.startsWith (ParameterIds::frequencyCrossover))
+    {
+        const auto index = static_cast<size_t> (crossoverIndexFromId (parameterID));
+        if (index >= crossovers.size() || std::isnan (newValue))
+            return;
+        // Stored also while the crossover is inactive, so raising the count (as a restored
+        // state does after its frequencies) brings back the frequency that was set.
+        crossovers[index].frequency = newValue;
+        if (index < crossoverCount)
+            updateCrossoverFilters();
+        return;
+    }
+
+    const auto band = static_cast<size_t> (bandIndexFromId (parameterID));
+    if (band < bands.size())
+    {
+        applyBandParameterChange (band, parameterID, newValue);
+        return;
+    }
+
+    if (parameterID == ParameterIds::outputMix)
+        engine.setOutputMixPercent (finiteOr (newValue, 100.0f));
+    // "output" and "bypass" are read by processBlock itself.
+}
+
+void MultiAudioProcessor::applyBandParameterChange (size_t band, const juce::String& parameterID, float newValue)
+{
+    auto& record = bands[band];
+
+    if (parameterID.startsWith (ParameterIds::type))
+    {
+        record.type = choiceIndex (newValue, highestTypeChoice, defaultBand.type);
+        engine.setBandType (band, record.type);
+    }
+    else if (parameterID.startsWith (ParameterIds::mix))
+    {
+        record.mix = finiteOr (newValue, defaultBand.mix);
+        engine.setBandMixPercent (band, record.mix);
+    }
+    else if (parameterID.startsWith (ParameterIds::compgain))
+    {
+        record.compgain = finiteOr (newValue, defaultBand.compgain);
+        engine.setBandCompensationGain (band, record.compgain);
+    }
+    else if (parameterID.startsWith (ParameterIds::gain))
+    {
+        record.gain = finiteOr (newValue, defaultBand.gain);
+        engine.setBandDriveGain (band, record.gain);
+    }
+    else if (parameterID.startsWith (ParameterIds::active))
+    {
+        record.active = isOn (finiteOr (newValue, defaultBand.active ? 1.0f : 0.0f));
+        engine.setBandActive (band, record.active);
+    }
+    else if (parameterID.startsWith (ParameterIds::realActive))
+    {
+        record.real_active = isOn (finiteOr (newValue, defaultBand.real_active ? 1.0f : 0.0f));
+        engine.setBandRealActive (band, record.real_active);
+    }
+    else if (parameterID.startsWith (ParameterIds::solo))
+    {
+        record.solo = isOn (newValue);
+        engine.setBandSolo (band, record.solo);
+    }
+    else if (parameterID.startsWith (ParameterIds::frequencyHighpass))
+    {
+        record.highpass = finiteOr (newValue, defaultBand.highpass);
+        engine.setBandHighPass (band, record.highpass);
+    }
+    else if (parameterID.startsWith (ParameterIds::frequencyLowpass))
+    {
+        record.lowpass = finiteOr (newValue, defaultBand.lowpass);
+        engine.setBandLowPass (band, record.lowpass);
+    }
+    else if (parameterID.startsWith (ParameterIds::oversampling))
+    {
+        record.oversampling = choiceIndex (newValue, highestOversamplingChoice, defaultBand.oversampling);
+        engine.setBandOversampling (band, record.oversampling);
+    }
+}
+
+void MultiAudioProcessor::changeNumberOfCrossovers (float newValue)
+{
+    // NaN names no count; the crossovers stay as they are, as prepareToPlay keeps them.
+    if (std::isnan (newValue) || static_cast<float> (crossoverCount) == newValue)
+        return;
+
+    // The parameter reaches 6, the records hold five crossovers.
+    const auto count = static_cast<size_t> (juce::jlimit (0.0f, static_cast<float> (crossovers.size()), newValue));
+    if (static_cast<float> (crossoverCount) > newValue)
+    {
+        for (size_t k = count; k < crossovers.size(); ++k)
+        {
+            crossovers[k].active = false;
+            bands[k + 1].enabled = false;
+        }
+    }
+    else
+    {
+        for (size_t k = crossoverCount; k < count; ++k)
+        {
+            crossovers[k].active = true;
+            bands[k + 1].enabled = true;
+        }
+    }
+
+    crossoverCount = count;
+    updateCrossoverFilters();
+    syncParametersFromSettings();
+    engine.setCrossoverCount (static_cast<int> (crossoverCount));
+}
+
+void MultiAudioProcessor::addOrRemoveCrossover (int index, bool add, float position)
+{
+    const juce::ScopedLock lock (settingsLock);
+
+    // The editor's requests are queued and may describe crossovers that have changed since.
+    const auto slot = static_cast<size_t> (index);
+    if (index < 0 || (add && (crossoverCount >= crossovers.size() || slot > crossoverCount || std::isnan (position))) ||
+        (!add && slot >= crossoverCount))
+        return;
+
+    const auto lastCrossover = crossovers.size() - 1;
+    if (add)
+    {
+        ++crossoverCount;
+        auto& added = crossovers[lastCrossover];
+        added.active = true;
+        if (auto* parameter = parameters.getParameter (frequencyCrossoverId (lastCrossover)))
+        {
+            const auto& range = parameter->getNormalisableRange();
+            added.frequency = range.snapToLegalValue (range.convertFrom0to1 (juce::jlimit (0.0f, 1.0f, position)));
+        }
+        bands.back().enabled = true;
+        std::rotate (crossovers.begin() + index, crossovers.end() - 1, crossovers.end());
+        std::rotate (bands.begin() + index + 1, bands.end() - 1, bands.end());
+    }
+    else
+    {
+        --crossoverCount;
+        crossovers[slot].active = false;
+        bands[slot + 1].enabled = false;
+        std::rotate (crossovers.begin() + index, crossovers.begin() + index + 1, crossovers.end());
+        std::rotate (bands.begin() + index + 1, bands.begin() + index + 2, bands.end());
+    }
+
+    updateCrossoverFilters();
+    syncParametersFromSettings();
+    engine.setCrossoverCount (static_cast<int> (crossoverCount));
+}
+
+void MultiAudioProcessor::syncParametersFromSettings()
+{
+    const juce::ScopedLock lock (settingsLock);
+
+    const auto write = [this] (const juce::String& parameterID, float plainValue)
+    {
+        if (auto* parameter = parameters.getParameter (parameterID))
+            parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+    };
+    const auto flag = [] (bool on) { return on ? 1.0f : 0.0f; };
+
+    for (size_t j = 0; j < crossovers.size(); ++j)
+        write (frequencyCrossoverId (j), crossovers[j].frequency);
+
+    for (size_t i = 0; i < bands.size(); ++i)
+    {
+        // Each write can call back into parameterChanged and change the record.
+        const auto record = bands[i];
+        write (activeId (i), flag (record.active));
+        write (realActiveId (i), flag (record.real_active));
+        write (soloId (i), flag (record.solo));
+        write (typeId (i), static_cast<float> (record.type));
+        write (oversamplingId (i), static_cast<float> (record.oversampling));
+        write (mixId (i), record.mix);
+        write (compgainId (i), record.compgain);
+        write (gainId (i), record.gain);
+        write (frequencyLowpassId (i), record.lowpass);
+        write (frequencyHighpassId (i), record.highpass);
+    }
+}
