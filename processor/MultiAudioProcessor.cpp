@@ -69,6 +69,13 @@ const juce::String MultiAudioProcessor::getName() const
     return "QELB-MULTI";
 }
 
+// JUCE 7's AAX adapter names the plug-in by these names after its own name, where JUCE 6 added
+// the description itself; answering it here keeps the names an AAX host lists the same.
+juce::StringArray MultiAudioProcessor::getAlternateDisplayNames() const
+{
+    return { getName(), "Multiband Saturator" };
+}
+
 void MultiAudioProcessor::takeRawParameterValues()
 {
     bypassValue = parameters.getRawParameterValue (ParameterIds::bypass);

@@ -16,6 +16,7 @@ public:
     ~MultiAudioProcessor() override;
 
     const juce::String getName() const override;
+    juce::StringArray getAlternateDisplayNames() const override;
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;

@@ -136,9 +136,7 @@ void expectPlugInDescription (TestRegistrationHost& host)
 
     const auto* effect = collection.effects[0].descriptor;
     ASSERT_NE (effect, nullptr);
-    ASSERT_FALSE (effect->names.empty());
-    EXPECT_EQ (effect->names.front(), plugInName);
-    EXPECT_EQ (std::set<std::string> (effect->names.begin(), effect->names.end()).size(), effect->names.size());
+    EXPECT_EQ (effect->names, (std::vector<std::string>{plugInName, description}));
     EXPECT_EQ (effect->categories, std::vector<uint32_t>{category});
     ASSERT_EQ (effect->procedures.size(), 2u);
     EXPECT_NE (effect->procedures.at (createEffectParametersKind), nullptr);

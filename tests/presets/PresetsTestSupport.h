@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -46,17 +47,33 @@ public:
     }
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
 
-    // One change per parameter but "preset", "input_plot" and "output_plot", in host
-    // order, each already holding its final value when it was announced.
+    // Each parameter but "preset", "input_plot" and "output_plot" announced in host order,
+    // already holding its final value when announced. Only each parameter's last
+    // announcement counts: a change of "numCrossovers" writes every band and crossover
+    // record back into its parameter, which announces those parameters early once more.
     void expectEachTakingPartParameterInLayoutOrder (const juce::AudioProcessor& processor) const
     {
         std::vector<int> expected;
         for (int i = 0; i < 73; ++i)
             if (i != 2 && i != 3 && i != 6)
                 expected.push_back (i);
-        EXPECT_EQ (indices, expected);
+
+        std::vector<int> lastIndices;
+        std::vector<float> lastHeldValues;
         for (size_t i = 0; i < indices.size(); ++i)
-            EXPECT_EQ (heldValues[i], processor.getParameters()[indices[i]]->getValue()) << i;
+        {
+            const bool announcedAgain = std::find (indices.begin() + static_cast<std::ptrdiff_t> (i) + 1, indices.end(),
+                                                   indices[i]) != indices.end();
+            if (!announcedAgain)
+            {
+                lastIndices.push_back (indices[i]);
+                lastHeldValues.push_back (heldValues[i]);
+            }
+        }
+
+        EXPECT_EQ (lastIndices, expected);
+        for (size_t i = 0; i < lastIndices.size(); ++i)
+            EXPECT_EQ (lastHeldValues[i], processor.getParameters()[lastIndices[i]]->getValue()) << lastIndices[i];
     }
 
 private:
