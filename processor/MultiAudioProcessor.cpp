@@ -8,6 +8,8 @@
 namespace
 {
 constexpr double outputRampSeconds = 0.05;
+// How often the message thread looks for work that other threads left to it.
+constexpr int messageThreadPollsPerSecond = 20;
 const juce::Colour missingCrossoverColour{0xffc0c0c0};
 
 // The count truncated toward zero and bounded by the crossover records; a host can hand over
@@ -55,11 +57,12 @@ MultiAudioProcessor::MultiAudioProcessor()
         parameters.addParameterListener (id, this);
 
     parameters.state = juce::ValueTree ("QELB-MULTI");
+    messageThreadWork.startTimerHz (messageThreadPollsPerSecond);
 }
 
 MultiAudioProcessor::~MultiAudioProcessor()
 {
-    messageThreadWork.cancelPendingUpdate();
+    messageThreadWork.stopTimer();
     inputAnalyser.stopAnalysis();
     outputAnalyser.stopAnalysis();
 }

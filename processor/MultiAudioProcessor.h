@@ -100,11 +100,13 @@ private:
     // Parameter changes arrive on any thread, the audio thread included, while the parameter
     // holds its own listener lock. The records are changed under settingsLock, which a
     // parameter change only tries: when another thread holds it, the change is left to the
-    // message thread, which brings every record up to date from the parameters.
-    struct MessageThreadWork : public juce::AsyncUpdater
+    // message thread, which brings every record up to date from the parameters. Work left
+    // there is only flagged; a timer on the message thread polls the flags, so the audio
+    // thread never posts a message (which takes the message queue's lock).
+    struct MessageThreadWork : public juce::Timer
     {
         explicit MessageThreadWork (MultiAudioProcessor& ownerIn) : owner (ownerIn) {}
-        void handleAsyncUpdate() override;
+        void timerCallback() override;
         MultiAudioProcessor& owner;
     };
 
@@ -116,6 +118,7 @@ private:
 
     juce::CriticalSection settingsLock;
     std::atomic<bool> settingsNeedUpdate { false };
+    std::atomic<bool> analyserThreadsNeedUpdate { false };
     std::atomic<float>* outputLevelValue = nullptr;
     MessageThreadWork messageThreadWork { *this };
 

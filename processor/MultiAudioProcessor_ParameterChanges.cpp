@@ -38,7 +38,7 @@ void MultiAudioProcessor::parameterChanged (const juce::String& parameterID, flo
         if (juce::MessageManager::existsAndIsCurrentThread())
             updateAnalyserThreads();
         else
-            messageThreadWork.triggerAsyncUpdate();
+            analyserThreadsNeedUpdate = true;
         return;
     }
 
@@ -46,15 +46,15 @@ void MultiAudioProcessor::parameterChanged (const juce::String& parameterID, flo
     if (!lock.isLocked())
     {
         settingsNeedUpdate = true;
-        messageThreadWork.triggerAsyncUpdate();
         return;
     }
     applyParameterChange (parameterID, newValue);
 }
 
-void MultiAudioProcessor::MessageThreadWork::handleAsyncUpdate()
+void MultiAudioProcessor::MessageThreadWork::timerCallback()
 {
-    owner.updateAnalyserThreads();
+    if (owner.analyserThreadsNeedUpdate.exchange (false))
+        owner.updateAnalyserThreads();
     if (owner.settingsNeedUpdate.exchange (false))
     {
         const juce::ScopedLock lock (owner.settingsLock);

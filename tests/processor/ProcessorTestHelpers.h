@@ -12,10 +12,14 @@ bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 
 namespace testing_helpers
 {
+// Runs the message thread's work for a while: long enough for the processor's polling
+// timer to fire several times.
 inline void dispatchPendingMessages()
 {
-    while (juce::dispatchNextMessageOnSystemQueue (true))
-        ;
+    const auto end = juce::Time::getMillisecondCounter() + 300;
+    while (juce::Time::getMillisecondCounter() < end)
+        if (!juce::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (5);
 }
 
 inline juce::RangedAudioParameter& parameter (MultiAudioProcessor& processor, const juce::String& id)
