@@ -9,8 +9,9 @@ qelb_build build Release
 
 echo "== running the tests"
 cd build
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$QELB_JOBS" \
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$QELB_JOBS" | tee ctest.log \
     || fail "tests failed (details above)"
+ctest_summary=$(grep -E "tests passed, [0-9]+ tests failed out of [0-9]+" ctest.log | tail -n 1)
 
 # The AAX library tests, with AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of their own; they load
 # the AAX module, so it is built there too.
@@ -39,3 +40,8 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     build-tsan/tests/processor_tests --gtest_brief=1 \
     --gtest_filter='MultibandEngineThreads.*:MultibandEngineRealTime.*:Concurrency.*:AnalyserFeed.*:Analyser.*' \
     || fail "threaded tests failed under ThreadSanitizer (details above)"
+
+# The suite's count once more as the last line, after the sanitizer runs.
+total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$ctest_summary")
+failed=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$ctest_summary")
+echo "ctest: $((total - failed)) passed, $failed failed"
