@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
 
 using namespace testing_helpers;
@@ -87,4 +89,83 @@ TEST (Concurrency, AutomationProcessingAndStateTogether)
     EXPECT_EQ (processor.getNumCrossovers(), static_cast<size_t> (count));
     for (size_t i = 0; i < numBands; ++i)
         EXPECT_EQ (processor.getBandSettings (i)->gain, plain (processor, gainId (i))) << i;
+}
+
+namespace
+{
+thread_local bool isWritingBackThread = false;
+
+// Holds the thread marked as writing back inside its write-back, at the first parameter it
+// writes after `passedParameter`, until released. The processor calls its listeners after the
+// parameter tree's, so by then the written parameter has reached the records.
+class WriteBackHold : public juce::AudioProcessorListener
+{
+public:
+    explicit WriteBackHold (int passedParameterIn) : passedParameter (passedParameterIn) {}
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int parameterIndex, float) override
+    {
+        if (!isWritingBackThread || held)
+            return;
+        if (parameterIndex == passedParameter)
+        {
+            passed = true;
+            return;
+        }
+        if (passed)
+        {
+            held = true;
+            reached.set_value();
+            released.wait_for (std::chrono::seconds (20));
+        }
+    }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    std::promise<void> reached;
+    std::promise<void> release;
+
+private:
+    const int passedParameter;
+    bool passed = false;
+    bool held = false;
+    std::future<void> released = release.get_future();
+};
+} // namespace
+
+// A band change on one thread while another holds the records' lock (here the write-back of a
+// new crossover count) cannot wait for it; the message thread applies it later.
+TEST (Concurrency, ChangeWhileRecordsAreLockedIsAppliedByTheMessageThread)
+{
+    MultiAudioProcessor processor;
+    processor.prepareToPlay (48000.0, 256);
+    const auto changed = gainId (2);
+    constexpr float changedValue = 37.5f;
+    ASSERT_NE (processor.getBandSettings (2)->gain, changedValue);
+
+    WriteBackHold hold (parameter (processor, changed).getParameterIndex());
+    processor.addListener (&hold);
+    auto reached = hold.reached.get_future();
+
+    std::thread writingBack (
+        [&]
+        {
+            isWritingBackThread = true;
+            setPlain (processor, "numCrossovers", 3.0f);
+        });
+    const auto isHeld = reached.wait_for (std::chrono::seconds (10)) == std::future_status::ready;
+    if (isHeld)
+        std::thread ([&] { setPlain (processor, changed, changedValue); }).join();
+    hold.release.set_value();
+    writingBack.join();
+    processor.removeListener (&hold);
+    ASSERT_TRUE (isHeld) << "the write-back never passed " << changed;
+
+    // The change did not reach the record, and the rest of the write-back left the parameter alone.
+    EXPECT_NE (processor.getBandSettings (2)->gain, changedValue);
+    EXPECT_EQ (plain (processor, changed), changedValue);
+
+    dispatchPendingMessages();
+    EXPECT_EQ (processor.getBandSettings (2)->gain, changedValue);
+    EXPECT_EQ (processor.getNumCrossovers(), 3u);
+    EXPECT_FALSE (processor.getBandSettings (4)->enabled);
 }
