@@ -75,6 +75,11 @@ struct ProcessProcCase
     std::vector<int32_t> expectedIds;
 };
 
+void PrintTo (const ProcessProcCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
+
 const ProcessProcCase processProcCases[] = {
     {"nothing wanted, room for the end mark", {}, 1, 0, {}},
     {"nothing wanted, no room", {}, 0, bufferOverflow, {}},
@@ -206,6 +211,11 @@ struct StemFormatCase
     bool hostDescribesItself;
     bool forwarded;
 };
+
+void PrintTo (const StemFormatCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
 
 const StemFormatCase stemFormatCases[] = {
     {"input index 13 on an old host", inputStemFormat, stemFormat (13, 9), false, false},
