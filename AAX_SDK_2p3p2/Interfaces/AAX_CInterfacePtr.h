@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ACFInterfaceIds.h"
 #include "platform/IACFComponentFactory.h"
 
 #include <utility>
@@ -49,6 +50,16 @@ public:
         return result;
     }
 
+    // Holds a reference of its own to an object the caller keeps.
+    void Share (Interface* object)
+    {
+        if (object != nullptr)
+            object->AddRef();
+
+        Reset();
+        pointer = object;
+    }
+
     void Reset()
     {
         if (pointer != nullptr)
@@ -62,3 +73,15 @@ public:
 private:
     Interface* pointer = nullptr;
 };
+
+// Asks the host object for its component factory. A query that succeeds without yielding a factory is the host's
+// fault and is thrown as ACF_E_POINTER (an int32_t); a refused query leaves factory null and its result is returned.
+inline ACFRESULT AAX_QueryComponentFactory (AAX_CInterfacePtr<IACFComponentFactory>& factory, IACFUnknown* host)
+{
+    const ACFRESULT result = factory.Query (host, IID_IACFComponentFactory);
+
+    if (ACFSUCCEEDED (result) && !factory)
+        throw static_cast<int32_t> (ACF_E_POINTER);
+
+    return result;
+}

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "AAX_CInterfacePtr.h"
 #include "AAX_ICollection.h"
 #include "AAX_VDescriptionHost.h"
 #include "platform/AAX_IACFCollection.h"
@@ -30,14 +31,14 @@ public:
     IACFUnknown* HostDefinition() const override;
 
     // The host's collection interface; null when the host made none.
-    AAX_IACFCollection* GetIUnknown() const { return mCollection; }
+    AAX_IACFCollection* GetIUnknown() const { return mCollection.Get(); }
 
     AAX_VCollection (const AAX_VCollection&) = delete;
     AAX_VCollection& operator= (const AAX_VCollection&) = delete;
 
 private:
-    IACFUnknown* mHostObject = nullptr;
-    AAX_IACFCollection* mCollection = nullptr;
+    AAX_CInterfacePtr<IACFUnknown> mHostObject;
+    AAX_CInterfacePtr<AAX_IACFCollection> mCollection;
     AAX_VDescriptionHost mDescriptionHost;
     std::vector<std::unique_ptr<AAX_VEffectDescriptor>> mEffectDescriptors;
     std::vector<std::unique_ptr<AAX_VPropertyMap>> mPropertyMaps;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "AAX_CInterfacePtr.h"
 #include "AAX_IComponentDescriptor.h"
 #include "platform/AAX_IACFComponentDescriptor.h"
 
@@ -42,7 +43,7 @@ public:
                                              int32_t capacity) override;
 
     // The host's first version of this descriptor, as the effect hands it on.
-    AAX_IACFComponentDescriptor* GetIUnknown() const { return mComponentDescriptor; }
+    AAX_IACFComponentDescriptor* GetIUnknown() const { return mComponentDescriptor.Get(); }
 
     AAX_VComponentDescriptor (const AAX_VComponentDescriptor&) = delete;
     AAX_VComponentDescriptor& operator= (const AAX_VComponentDescriptor&) = delete;
@@ -52,9 +53,9 @@ private:
     // them all from one property map.
     AAX_Result ManuallyAddProcessProcs (AAX_IPropertyMap& properties, int32_t* outProcIds, int32_t capacity);
 
-    IACFUnknown* mHostObject = nullptr;
-    AAX_IACFComponentDescriptor* mComponentDescriptor = nullptr;
-    AAX_IACFComponentDescriptor_V2* mComponentDescriptorV2 = nullptr;
-    AAX_IACFComponentDescriptor_V3* mComponentDescriptorV3 = nullptr;
+    AAX_CInterfacePtr<IACFUnknown> mHostObject;
+    AAX_CInterfacePtr<AAX_IACFComponentDescriptor> mComponentDescriptor;
+    AAX_CInterfacePtr<AAX_IACFComponentDescriptor_V2> mComponentDescriptorV2;
+    AAX_CInterfacePtr<AAX_IACFComponentDescriptor_V3> mComponentDescriptorV3;
     std::vector<std::unique_ptr<AAX_VPropertyMap>> mPropertyMaps;
 };

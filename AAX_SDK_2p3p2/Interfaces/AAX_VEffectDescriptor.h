@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "AAX_CInterfacePtr.h"
 #include "AAX_IEffectDescriptor.h"
 #include "platform/AAX_IACFEffectDescriptor.h"
 
@@ -30,15 +31,15 @@ public:
                                    uint32_t channelMask) override;
 
     // The host's first version of this descriptor, as the collection hands it on.
-    AAX_IACFEffectDescriptor* GetIUnknown() const { return mEffectDescriptor; }
+    AAX_IACFEffectDescriptor* GetIUnknown() const { return mEffectDescriptor.Get(); }
 
     AAX_VEffectDescriptor (const AAX_VEffectDescriptor&) = delete;
     AAX_VEffectDescriptor& operator= (const AAX_VEffectDescriptor&) = delete;
 
 private:
-    IACFUnknown* mHostObject = nullptr;
-    AAX_IACFEffectDescriptor* mEffectDescriptor = nullptr;
-    AAX_IACFEffectDescriptor_V2* mEffectDescriptorV2 = nullptr;
+    AAX_CInterfacePtr<IACFUnknown> mHostObject;
+    AAX_CInterfacePtr<AAX_IACFEffectDescriptor> mEffectDescriptor;
+    AAX_CInterfacePtr<AAX_IACFEffectDescriptor_V2> mEffectDescriptorV2;
     std::vector<std::unique_ptr<AAX_VComponentDescriptor>> mComponentDescriptors;
     std::vector<std::unique_ptr<AAX_VPropertyMap>> mPropertyMaps;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AAX_CInterfacePtr.h"
 #include "AAX_IFeatureInfo.h"
 #include "platform/AAX_IACFFeatureInfo.h"
 
@@ -8,7 +9,7 @@ class AAX_VFeatureInfo : public AAX_IFeatureInfo
 {
 public:
     AAX_VFeatureInfo (const acfUID& featureId, IACFUnknown* hostFeature);
-    ~AAX_VFeatureInfo() override;
+    ~AAX_VFeatureInfo() override = default;
 
     AAX_Result SupportLevel (AAX_ESupportLevel& outLevel) const override;
     const AAX_IPropertyMap* AcquireProperties() const override;
@@ -19,5 +20,5 @@ public:
 
 private:
     const acfUID mFeatureId;
-    AAX_IACFFeatureInfo* mFeatureInfo = nullptr;
+    AAX_CInterfacePtr<AAX_IACFFeatureInfo> mFeatureInfo;
 };

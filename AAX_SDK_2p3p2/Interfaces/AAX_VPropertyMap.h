@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "AAX_CInterfacePtr.h"
 #include "AAX_IPropertyMap.h"
 #include "platform/AAX_IACFDescriptionHost.h"
 #include "platform/AAX_IACFPropertyMap.h"
@@ -18,7 +19,7 @@ public:
     // A proxy over a map the host already made (a feature's properties).
     static AAX_VPropertyMap* Acquire (IACFUnknown* hostMap);
 
-    ~AAX_VPropertyMap() override;
+    ~AAX_VPropertyMap() override = default;
 
     AAX_CBoolean GetProperty (AAX_EProperty propertyId, AAX_CPropertyValue* outValue) const override;
     AAX_CBoolean GetPointerProperty (AAX_EProperty propertyId, const void** outValue) const override;
@@ -37,10 +38,10 @@ public:
 private:
     AAX_VPropertyMap() = default;
 
-    AAX_IACFPropertyMap* mPropertyMap = nullptr;
-    AAX_IACFPropertyMap_V2* mPropertyMapV2 = nullptr;
-    AAX_IACFPropertyMap_V3* mPropertyMapV3 = nullptr;
-    AAX_IACFDescriptionHost* mDescriptionHost = nullptr;
+    AAX_CInterfacePtr<AAX_IACFPropertyMap> mPropertyMap;
+    AAX_CInterfacePtr<AAX_IACFPropertyMap_V2> mPropertyMapV2;
+    AAX_CInterfacePtr<AAX_IACFPropertyMap_V3> mPropertyMapV3;
+    AAX_CInterfacePtr<AAX_IACFDescriptionHost> mDescriptionHost;
     std::map<int32_t, const void*> mLocalPointerProperties;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <iomanip>
 #include <stdexcept>
 #include <string>
 
@@ -111,6 +112,12 @@ struct AppendCase
     const char* after;
 };
 
+void PrintTo (const AppendCase& row, std::ostream* stream)
+{
+    *stream << ::testing::PrintToString (std::string (row.before)) << " and " << std::setprecision (10) << row.number
+            << " give " << ::testing::PrintToString (std::string (row.after));
+}
+
 const AppendCase appendCases[] = {
     {"", 0.0005, "0.001"},       {"x", 2.0, "x2.000"}, {"", 0.5, "0.500"},      {"", -2.0, "-2.000"},
     {"", 1234.5678, "1234.568"}, {"", 0.0, "0.000"},   {"", -0.0004, "-0.000"}, {"", 1e9, "1000000000.000"},
@@ -153,6 +160,11 @@ struct ParseCase
     bool read;
     double number;
 };
+
+void PrintTo (const ParseCase& row, std::ostream* stream)
+{
+    *stream << ::testing::PrintToString (std::string (row.text));
+}
 
 const ParseCase parseCases[] = {
     {"12abc", true, 12.0}, {"", false, 0.0},       {"abc", false, 0.0},    {"  -3.5e2 dB", true, -350.0},

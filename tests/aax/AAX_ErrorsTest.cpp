@@ -15,6 +15,11 @@ struct NameCase
     const char* name;
 };
 
+void PrintTo (const NameCase& row, std::ostream* stream)
+{
+    *stream << row.code << " " << row.name;
+}
+
 // The ends of the vocabulary, a value just outside it on either side, and values nowhere near it.
 const NameCase nameCases[] = {
     {0, "AAX_SUCCESS"},
@@ -59,6 +64,11 @@ struct WhatCase
     const char* line;
     const char* whatText;
 };
+
+void PrintTo (const WhatCase& row, std::ostream* stream)
+{
+    *stream << ::testing::PrintToString (std::string (row.whatText));
+}
 
 const WhatCase whatCases[] = {
     {"failed", "Describe", "17", "failed func:Describe line:17"},

@@ -153,6 +153,11 @@ struct RegistrationFailure
     const char* expectedTrace;
 };
 
+void PrintTo (const RegistrationFailure& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
+
 class RegistrationFailures : public ::testing::TestWithParam<RegistrationFailure>
 {
 };

@@ -320,6 +320,11 @@ struct TableCase
     const char* arguments;
 };
 
+void PrintTo (const TableCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
+
 const TableCase tableCases[] = {
     {"for effect", [] (AAX_VController& c) { return c.CreateTableCopyForEffect (1, 2, 3, 4, 5); },
      &IID_AAX_IACFPageTableController, 3, "1,2,3,4,5,pointer"},

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -73,6 +74,11 @@ struct ProcessProcCase
     AAX_Result expectedResult;
     std::vector<int32_t> expectedIds;
 };
+
+void PrintTo (const ProcessProcCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
 
 const ProcessProcCase processProcCases[] = {
     {"nothing wanted, room for the end mark", {}, 1, 0, {}},
@@ -205,6 +211,11 @@ struct StemFormatCase
     bool hostDescribesItself;
     bool forwarded;
 };
+
+void PrintTo (const StemFormatCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
 
 const StemFormatCase stemFormatCases[] = {
     {"input index 13 on an old host", inputStemFormat, stemFormat (13, 9), false, false},
@@ -456,4 +467,54 @@ TEST_F (DescriptionProxies, CollectionWithoutAHostCollectionAnswersNullObject)
 
     AAX_VEffectDescriptor effect (host.Unknown());
     EXPECT_EQ (collection.AddEffect ("com.example.effect", &effect), -20004);
+}
+
+namespace
+{
+struct NullFactoryCase
+{
+    const char* name;
+    std::function<void (IACFUnknown* hostObject)> make;
+};
+
+void PrintTo (const NullFactoryCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
+
+const NullFactoryCase nullFactoryCases[] = {
+    {"collection", [] (IACFUnknown* hostObject) { AAX_VCollection collection (hostObject); }},
+    {"effect descriptor", [] (IACFUnknown* hostObject) { AAX_VEffectDescriptor effect (hostObject); }},
+    {"component descriptor", [] (IACFUnknown* hostObject) { AAX_VComponentDescriptor component (hostObject); }},
+};
+
+class NullFactory : public DescriptionProxies, public ::testing::WithParamInterface<NullFactoryCase>
+{
+};
+} // namespace
+
+// A host that says it has a factory and hands over none is at fault: the proxy throws, releasing what it took.
+TEST_P (NullFactory, IsThrownAsAPointerFault)
+{
+    host.host.AnswerNull (IID_IACFComponentFactory);
+
+    try
+    {
+        GetParam().make (host.Unknown());
+        ADD_FAILURE() << "nothing was thrown";
+    }
+    catch (int32_t thrown)
+    {
+        EXPECT_EQ (thrown, static_cast<int32_t> (ACF_E_POINTER));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (AAX_DescriptionProxies, NullFactory, ::testing::ValuesIn (nullFactoryCases),
+                          TestCaseName<NullFactoryCase>);
+
+// A property map is optional to whoever asks for one, so the same fault gives no map instead.
+TEST_F (DescriptionProxies, APropertyMapFromANullFactoryIsNone)
+{
+    host.host.AnswerNull (IID_IACFComponentFactory);
+    EXPECT_EQ (AAX_VPropertyMap::Create (host.Unknown()), nullptr);
 }

@@ -60,6 +60,11 @@ struct QueryCase
     Answer gui;
 };
 
+void PrintTo (const QueryCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
+
 const QueryCase queryCases[] = {
     {"effect parameters", IID_AAX_IACFEffectParameters, Answer::primary, Answer::none},
     {"effect parameters 2", IID_AAX_IACFEffectParameters_V2, Answer::primary, Answer::none},

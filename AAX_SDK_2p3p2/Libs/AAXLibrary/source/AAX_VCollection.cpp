@@ -1,57 +1,30 @@
 #include "AAX_VCollection.h"
 
 #include "AAX_Errors.h"
-#include "AAX_QueryInterface.h"
 #include "AAX_VEffectDescriptor.h"
 #include "AAX_VPropertyMap.h"
 
-namespace
+AAX_VCollection::AAX_VCollection (IACFUnknown* hostObject) : mDescriptionHost (hostObject)
 {
-IACFUnknown* addReference (IACFUnknown* object)
-{
-    if (object != nullptr)
-        object->AddRef();
+    mHostObject.Share (hostObject);
 
-    return object;
-}
-} // namespace
+    AAX_CInterfacePtr<IACFComponentFactory> factory;
 
-AAX_VCollection::AAX_VCollection (IACFUnknown* hostObject)
-    : mHostObject (addReference (hostObject)), mDescriptionHost (hostObject)
-{
-    try
-    {
-        if (auto* factory = AAX_AcquireComponentFactory (mHostObject))
-        {
-            mCollection =
-                AAX_CreateHostObject<AAX_IACFCollection> (*factory, CLSID_AAX_Collection, IID_AAX_IACFCollection);
-            factory->Release();
-        }
-    }
-    catch (...)
-    {
-        AAX_ReleaseInterface (mHostObject);
-        throw;
-    }
+    if (ACFSUCCEEDED (AAX_QueryComponentFactory (factory, hostObject)))
+        mCollection.Create (factory.Get(), CLSID_AAX_Collection, IID_AAX_IACFCollection);
 }
 
-AAX_VCollection::~AAX_VCollection()
-{
-    mEffectDescriptors.clear();
-    mPropertyMaps.clear();
-    AAX_ReleaseInterface (mCollection);
-    AAX_ReleaseInterface (mHostObject);
-}
+AAX_VCollection::~AAX_VCollection() = default;
 
 AAX_IEffectDescriptor* AAX_VCollection::NewDescriptor()
 {
-    mEffectDescriptors.push_back (std::make_unique<AAX_VEffectDescriptor> (mHostObject));
+    mEffectDescriptors.push_back (std::make_unique<AAX_VEffectDescriptor> (mHostObject.Get()));
     return mEffectDescriptors.back().get();
 }
 
 AAX_Result AAX_VCollection::AddEffect (const char* effectId, AAX_IEffectDescriptor* descriptor)
 {
-    if (mCollection == nullptr || descriptor == nullptr)
+    if (!mCollection || descriptor == nullptr)
         return AAX_ERROR_NULL_OBJECT;
 
     auto* effect = dynamic_cast<AAX_VEffectDescriptor*> (descriptor);
@@ -60,22 +33,22 @@ AAX_Result AAX_VCollection::AddEffect (const char* effectId, AAX_IEffectDescript
 
 AAX_Result AAX_VCollection::SetManufacturerName (const char* name)
 {
-    return mCollection != nullptr ? mCollection->SetManufacturerName (name) : AAX_ERROR_NULL_OBJECT;
+    return mCollection ? mCollection->SetManufacturerName (name) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VCollection::AddPackageName (const char* name)
 {
-    return mCollection != nullptr ? mCollection->AddPackageName (name) : AAX_ERROR_NULL_OBJECT;
+    return mCollection ? mCollection->AddPackageName (name) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VCollection::SetPackageVersion (uint32_t version)
 {
-    return mCollection != nullptr ? mCollection->SetPackageVersion (version) : AAX_ERROR_NULL_OBJECT;
+    return mCollection ? mCollection->SetPackageVersion (version) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_IPropertyMap* AAX_VCollection::NewPropertyMap()
 {
-    auto* map = AAX_VPropertyMap::Create (mHostObject);
+    auto* map = AAX_VPropertyMap::Create (mHostObject.Get());
 
     if (map != nullptr)
         mPropertyMaps.emplace_back (map);
@@ -85,8 +58,7 @@ AAX_IPropertyMap* AAX_VCollection::NewPropertyMap()
 
 AAX_Result AAX_VCollection::SetProperties (AAX_IPropertyMap* properties)
 {
-    return mCollection != nullptr ? mCollection->SetProperties (AAX_HostPropertyMap (properties))
-                                  : AAX_ERROR_NULL_OBJECT;
+    return mCollection ? mCollection->SetProperties (AAX_HostPropertyMap (properties)) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_IDescriptionHost* AAX_VCollection::DescriptionHost()

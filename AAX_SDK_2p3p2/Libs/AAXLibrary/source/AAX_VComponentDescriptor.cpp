@@ -2,7 +2,6 @@
 
 #include "AAX_Assert.h"
 #include "AAX_Errors.h"
-#include "AAX_QueryInterface.h"
 #include "AAX_VPropertyMap.h"
 
 namespace
@@ -33,135 +32,112 @@ void traceMissingProperty (const AAX_IPropertyMap& properties, AAX_EProperty pro
 }
 } // namespace
 
-AAX_VComponentDescriptor::AAX_VComponentDescriptor (IACFUnknown* hostObject) : mHostObject (hostObject)
+AAX_VComponentDescriptor::AAX_VComponentDescriptor (IACFUnknown* hostObject)
 {
-    if (mHostObject != nullptr)
-        mHostObject->AddRef();
+    mHostObject.Share (hostObject);
 
-    try
-    {
-        if (auto* factory = AAX_AcquireComponentFactory (mHostObject))
-        {
-            mComponentDescriptor = AAX_CreateHostObject<AAX_IACFComponentDescriptor> (
-                *factory, CLSID_AAX_ComponentDescriptor, IID_AAX_IACFComponentDescriptor);
-            factory->Release();
-        }
-    }
-    catch (...)
-    {
-        AAX_ReleaseInterface (mHostObject);
-        throw;
-    }
+    AAX_CInterfacePtr<IACFComponentFactory> factory;
 
-    if (mComponentDescriptor != nullptr)
+    if (ACFSUCCEEDED (AAX_QueryComponentFactory (factory, hostObject)))
+        mComponentDescriptor.Create (factory.Get(), CLSID_AAX_ComponentDescriptor, IID_AAX_IACFComponentDescriptor);
+
+    if (mComponentDescriptor)
     {
-        mComponentDescriptorV2 = AAX_QueryInterface<AAX_IACFComponentDescriptor_V2> (
-            mComponentDescriptor, IID_AAX_IACFComponentDescriptor_V2);
-        mComponentDescriptorV3 = AAX_QueryInterface<AAX_IACFComponentDescriptor_V3> (
-            mComponentDescriptor, IID_AAX_IACFComponentDescriptor_V3);
+        mComponentDescriptorV2.Query (mComponentDescriptor.Get(), IID_AAX_IACFComponentDescriptor_V2);
+        mComponentDescriptorV3.Query (mComponentDescriptor.Get(), IID_AAX_IACFComponentDescriptor_V3);
     }
 }
 
-AAX_VComponentDescriptor::~AAX_VComponentDescriptor()
-{
-    mPropertyMaps.clear();
-    AAX_ReleaseInterface (mComponentDescriptor);
-    AAX_ReleaseInterface (mComponentDescriptorV2);
-    AAX_ReleaseInterface (mComponentDescriptorV3);
-    AAX_ReleaseInterface (mHostObject);
-}
+AAX_VComponentDescriptor::~AAX_VComponentDescriptor() = default;
 
 AAX_Result AAX_VComponentDescriptor::Clear()
 {
-    return mComponentDescriptor != nullptr ? mComponentDescriptor->Clear() : AAX_ERROR_NULL_OBJECT;
+    return mComponentDescriptor ? mComponentDescriptor->Clear() : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VComponentDescriptor::AddAudioIn (AAX_CFieldIndex fieldIndex)
 {
-    return mComponentDescriptor != nullptr ? mComponentDescriptor->AddAudioIn (fieldIndex) : AAX_ERROR_NULL_OBJECT;
+    return mComponentDescriptor ? mComponentDescriptor->AddAudioIn (fieldIndex) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VComponentDescriptor::AddAudioOut (AAX_CFieldIndex fieldIndex)
 {
-    return mComponentDescriptor != nullptr ? mComponentDescriptor->AddAudioOut (fieldIndex) : AAX_ERROR_NULL_OBJECT;
+    return mComponentDescriptor ? mComponentDescriptor->AddAudioOut (fieldIndex) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VComponentDescriptor::AddAudioBufferLength (AAX_CFieldIndex fieldIndex)
 {
-    return mComponentDescriptor != nullptr ? mComponentDescriptor->AddAudioBufferLength (fieldIndex)
-                                           : AAX_ERROR_NULL_OBJECT;
+    return mComponentDescriptor ? mComponentDescriptor->AddAudioBufferLength (fieldIndex) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VComponentDescriptor::AddSampleRate (AAX_CFieldIndex fieldIndex)
 {
-    return mComponentDescriptor != nullptr ? mComponentDescriptor->AddSampleRate (fieldIndex) : AAX_ERROR_NULL_OBJECT;
+    return mComponentDescriptor ? mComponentDescriptor->AddSampleRate (fieldIndex) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VComponentDescriptor::AddClock (AAX_CFieldIndex fieldIndex)
 {
-    return mComponentDescriptor != nullptr ? mComponentDescriptor->AddClock (fieldIndex) : AAX_ERROR_NULL_OBJECT;
+    return mComponentDescriptor ? mComponentDescriptor->AddClock (fieldIndex) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VComponentDescriptor::AddSideChainIn (AAX_CFieldIndex fieldIndex)
 {
-    return mComponentDescriptor != nullptr ? mComponentDescriptor->AddSideChainIn (fieldIndex) : AAX_ERROR_NULL_OBJECT;
+    return mComponentDescriptor ? mComponentDescriptor->AddSideChainIn (fieldIndex) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VComponentDescriptor::AddDataInPort (AAX_CFieldIndex fieldIndex, int32_t packetSize,
                                                     AAX_EDataInPortType portType)
 {
-    return mComponentDescriptor != nullptr ? mComponentDescriptor->AddDataInPort (fieldIndex, packetSize, portType)
-                                           : AAX_ERROR_NULL_OBJECT;
+    return mComponentDescriptor ? mComponentDescriptor->AddDataInPort (fieldIndex, packetSize, portType)
+                                : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VComponentDescriptor::AddAuxOutputStem (AAX_CFieldIndex fieldIndex, int32_t stemFormat, const char* name)
 {
-    return mComponentDescriptor != nullptr ? mComponentDescriptor->AddAuxOutputStem (fieldIndex, stemFormat, name)
-                                           : AAX_ERROR_NULL_OBJECT;
+    return mComponentDescriptor ? mComponentDescriptor->AddAuxOutputStem (fieldIndex, stemFormat, name)
+                                : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VComponentDescriptor::AddPrivateData (AAX_CFieldIndex fieldIndex, int32_t dataSize, int32_t options)
 {
-    return mComponentDescriptor != nullptr ? mComponentDescriptor->AddPrivateData (fieldIndex, dataSize, options)
-                                           : AAX_ERROR_NULL_OBJECT;
+    return mComponentDescriptor ? mComponentDescriptor->AddPrivateData (fieldIndex, dataSize, options)
+                                : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VComponentDescriptor::AddMIDINode (AAX_CFieldIndex fieldIndex, AAX_EMIDINodeType nodeType,
                                                   const char* name, uint32_t channelMask)
 {
-    return mComponentDescriptorV2 != nullptr
-               ? mComponentDescriptorV2->AddMIDINode (fieldIndex, nodeType, name, channelMask)
-               : AAX_ERROR_UNIMPLEMENTED;
+    return mComponentDescriptorV2 ? mComponentDescriptorV2->AddMIDINode (fieldIndex, nodeType, name, channelMask)
+                                  : AAX_ERROR_UNIMPLEMENTED;
 }
 
 AAX_Result AAX_VComponentDescriptor::AddDmaInstance (AAX_CFieldIndex fieldIndex, int32_t dmaMode)
 {
-    return mComponentDescriptor != nullptr ? mComponentDescriptor->AddDmaInstance (fieldIndex, dmaMode)
-                                           : AAX_ERROR_NULL_OBJECT;
+    return mComponentDescriptor ? mComponentDescriptor->AddDmaInstance (fieldIndex, dmaMode) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VComponentDescriptor::AddMeters (AAX_CFieldIndex fieldIndex, const AAX_CTypeID* meterIds,
                                                 uint32_t meterCount)
 {
-    return mComponentDescriptor != nullptr ? mComponentDescriptor->AddMeters (fieldIndex, meterIds, meterCount)
-                                           : AAX_ERROR_NULL_OBJECT;
+    return mComponentDescriptor ? mComponentDescriptor->AddMeters (fieldIndex, meterIds, meterCount)
+                                : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VComponentDescriptor::AddTemporaryData (AAX_CFieldIndex fieldIndex, uint32_t dataElementSize)
 {
-    return mComponentDescriptor != nullptr ? mComponentDescriptor->AddTemporaryData (fieldIndex, dataElementSize)
-                                           : AAX_ERROR_NULL_OBJECT;
+    return mComponentDescriptor ? mComponentDescriptor->AddTemporaryData (fieldIndex, dataElementSize)
+                                : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_VComponentDescriptor::AddReservedField (AAX_CFieldIndex fieldIndex, uint32_t fieldType)
 {
-    return mComponentDescriptor != nullptr ? mComponentDescriptor->AddReservedField (fieldIndex, fieldType)
-                                           : AAX_ERROR_NULL_OBJECT;
+    return mComponentDescriptor ? mComponentDescriptor->AddReservedField (fieldIndex, fieldType)
+                                : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_IPropertyMap* AAX_VComponentDescriptor::NewPropertyMap()
 {
-    auto* map = AAX_VPropertyMap::Create (mHostObject);
+    auto* map = AAX_VPropertyMap::Create (mHostObject.Get());
 
     if (map != nullptr)
         mPropertyMaps.emplace_back (map);
@@ -195,7 +171,7 @@ AAX_Result AAX_VComponentDescriptor::AddProcessProcNative (void* processProc, AA
                                                            void* instanceInitProc, void* backgroundProc,
                                                            int32_t* outProcId)
 {
-    if (mComponentDescriptor == nullptr)
+    if (!mComponentDescriptor)
         return AAX_ERROR_NULL_OBJECT;
 
     return mComponentDescriptor->AddProcessProc_Native (processProc, AAX_HostPropertyMap (properties), instanceInitProc,
@@ -206,7 +182,7 @@ AAX_Result AAX_VComponentDescriptor::AddProcessProcTI (const char* dllFileName, 
                                                        AAX_IPropertyMap* properties, const char* instanceInitProcSymbol,
                                                        const char* backgroundProcSymbol, int32_t* outProcId)
 {
-    if (mComponentDescriptor == nullptr)
+    if (!mComponentDescriptor)
         return AAX_ERROR_NULL_OBJECT;
 
     return mComponentDescriptor->AddProcessProc_TI (dllFileName, processProcSymbol, AAX_HostPropertyMap (properties),
@@ -216,10 +192,10 @@ AAX_Result AAX_VComponentDescriptor::AddProcessProcTI (const char* dllFileName, 
 AAX_Result AAX_VComponentDescriptor::AddProcessProcWithProperties (AAX_IPropertyMap* properties, int32_t* outProcIds,
                                                                    int32_t capacity)
 {
-    if (mComponentDescriptorV3 != nullptr)
+    if (mComponentDescriptorV3)
         return mComponentDescriptorV3->AddProcessProc (AAX_HostPropertyMap (properties), outProcIds, capacity);
 
-    if (mComponentDescriptor != nullptr && properties != nullptr)
+    if (mComponentDescriptor && properties != nullptr)
         return ManuallyAddProcessProcs (*properties, outProcIds, capacity);
 
     return AAX_ERROR_NULL_OBJECT;

@@ -1,23 +1,16 @@
 #include "AAX_VDescriptionHost.h"
 
-#include "AAX_QueryInterface.h"
 #include "AAX_VFeatureInfo.h"
 
 AAX_VDescriptionHost::AAX_VDescriptionHost (IACFUnknown* hostObject)
-    : mDescriptionHost (AAX_QueryInterface<AAX_IACFDescriptionHost> (hostObject, IID_AAX_IACFDescriptionHost)),
-      mHostDefinition (AAX_QueryInterface<IACFUnknown> (hostObject, IID_IACFDefinition))
 {
-}
-
-AAX_VDescriptionHost::~AAX_VDescriptionHost()
-{
-    AAX_ReleaseInterface (mDescriptionHost);
-    AAX_ReleaseInterface (mHostDefinition);
+    mDescriptionHost.Query (hostObject, IID_AAX_IACFDescriptionHost);
+    mHostDefinition.Query (hostObject, IID_IACFDefinition);
 }
 
 const AAX_IFeatureInfo* AAX_VDescriptionHost::AcquireFeatureProperties (const acfUID& featureId) const
 {
-    if (mDescriptionHost == nullptr)
+    if (!mDescriptionHost)
         return nullptr;
 
     IACFUnknown* hostFeature = nullptr;

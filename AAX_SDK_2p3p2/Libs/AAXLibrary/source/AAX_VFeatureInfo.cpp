@@ -1,23 +1,16 @@
 #include "AAX_VFeatureInfo.h"
 
 #include "AAX_Errors.h"
-#include "AAX_QueryInterface.h"
 #include "AAX_VPropertyMap.h"
 
-AAX_VFeatureInfo::AAX_VFeatureInfo (const acfUID& featureId, IACFUnknown* hostFeature)
-    : mFeatureId (featureId),
-      mFeatureInfo (AAX_QueryInterface<AAX_IACFFeatureInfo> (hostFeature, IID_AAX_IACFFeatureInfo))
+AAX_VFeatureInfo::AAX_VFeatureInfo (const acfUID& featureId, IACFUnknown* hostFeature) : mFeatureId (featureId)
 {
-}
-
-AAX_VFeatureInfo::~AAX_VFeatureInfo()
-{
-    AAX_ReleaseInterface (mFeatureInfo);
+    mFeatureInfo.Query (hostFeature, IID_AAX_IACFFeatureInfo);
 }
 
 AAX_Result AAX_VFeatureInfo::SupportLevel (AAX_ESupportLevel& outLevel) const
 {
-    if (mFeatureInfo == nullptr)
+    if (!mFeatureInfo)
         return AAX_ERROR_NULL_OBJECT;
 
     return mFeatureInfo->SupportLevel (outLevel);
@@ -25,7 +18,7 @@ AAX_Result AAX_VFeatureInfo::SupportLevel (AAX_ESupportLevel& outLevel) const
 
 const AAX_IPropertyMap* AAX_VFeatureInfo::AcquireProperties() const
 {
-    if (mFeatureInfo == nullptr)
+    if (!mFeatureInfo)
         return nullptr;
 
     IACFUnknown* hostProperties = nullptr;

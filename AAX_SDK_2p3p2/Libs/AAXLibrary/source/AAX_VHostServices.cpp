@@ -16,11 +16,8 @@ AAX_VHostServices::AAX_VHostServices (IACFUnknown* host)
 {
     AAX_CInterfacePtr<IACFComponentFactory> factory;
 
-    if (ACFFAILED (factory.Query (host, IID_IACFComponentFactory)))
+    if (ACFFAILED (AAX_QueryComponentFactory (factory, host)))
         return;
-
-    if (!factory)
-        throw static_cast<int32_t> (ACF_E_POINTER);
 
     servicesV1.Create (factory.Get(), CLSID_AAX_HostServices, IID_AAX_IACFHostServices);
     servicesV2.Create (factory.Get(), CLSID_AAX_HostServices, IID_AAX_IACFHostServices_V2);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "AAX_Errors.h"
-#include "AAX_QueryInterface.h"
 
 namespace
 {
@@ -24,72 +23,60 @@ AAX_VPropertyMap* AAX_VPropertyMap::Create (IACFUnknown* hostObject)
     if (hostObject == nullptr)
         return nullptr;
 
-    IACFComponentFactory* factory = nullptr;
+    AAX_CInterfacePtr<IACFComponentFactory> factory;
 
     try
     {
-        factory = AAX_AcquireComponentFactory (hostObject);
+        AAX_QueryComponentFactory (factory, hostObject);
     }
     catch (int32_t)
     {
         // A map is optional to its callers: a broken factory gives none rather than an error.
     }
 
-    if (factory == nullptr)
+    if (!factory)
         return nullptr;
 
     std::unique_ptr<AAX_VPropertyMap> map (new AAX_VPropertyMap());
-    map->mPropertyMap =
-        AAX_CreateHostObject<AAX_IACFPropertyMap> (*factory, CLSID_AAX_PropertyMap, IID_AAX_IACFPropertyMap);
+    map->mPropertyMap.Create (factory.Get(), CLSID_AAX_PropertyMap, IID_AAX_IACFPropertyMap);
 
-    if (map->mPropertyMap != nullptr)
+    if (map->mPropertyMap)
     {
-        map->mPropertyMapV2 =
-            AAX_QueryInterface<AAX_IACFPropertyMap_V2> (map->mPropertyMap, IID_AAX_IACFPropertyMap_V2);
-        map->mPropertyMapV3 =
-            AAX_QueryInterface<AAX_IACFPropertyMap_V3> (map->mPropertyMap, IID_AAX_IACFPropertyMap_V3);
+        map->mPropertyMapV2.Query (map->mPropertyMap.Get(), IID_AAX_IACFPropertyMap_V2);
+        map->mPropertyMapV3.Query (map->mPropertyMap.Get(), IID_AAX_IACFPropertyMap_V3);
     }
 
     // The stem-format check needs to know whether the host is new enough to describe itself.
     for (IACFUnknown* candidate :
-         {hostObject, static_cast<IACFUnknown*> (factory), static_cast<IACFUnknown*> (map->mPropertyMapV2),
-          static_cast<IACFUnknown*> (map->mPropertyMapV3), static_cast<IACFUnknown*> (map->mPropertyMap)})
+         {hostObject, static_cast<IACFUnknown*> (factory.Get()), static_cast<IACFUnknown*> (map->mPropertyMapV2.Get()),
+          static_cast<IACFUnknown*> (map->mPropertyMapV3.Get()), static_cast<IACFUnknown*> (map->mPropertyMap.Get())})
     {
-        map->mDescriptionHost = AAX_QueryInterface<AAX_IACFDescriptionHost> (candidate, IID_AAX_IACFDescriptionHost);
+        map->mDescriptionHost.Query (candidate, IID_AAX_IACFDescriptionHost);
 
-        if (map->mDescriptionHost != nullptr)
+        if (map->mDescriptionHost)
             break;
     }
 
-    factory->Release();
     return map.release();
 }
 
 AAX_VPropertyMap* AAX_VPropertyMap::Acquire (IACFUnknown* hostMap)
 {
     auto* map = new AAX_VPropertyMap();
-    map->mPropertyMap = AAX_QueryInterface<AAX_IACFPropertyMap> (hostMap, IID_AAX_IACFPropertyMap);
-    map->mPropertyMapV2 = AAX_QueryInterface<AAX_IACFPropertyMap_V2> (hostMap, IID_AAX_IACFPropertyMap_V2);
-    map->mPropertyMapV3 = AAX_QueryInterface<AAX_IACFPropertyMap_V3> (hostMap, IID_AAX_IACFPropertyMap_V3);
-    map->mDescriptionHost = AAX_QueryInterface<AAX_IACFDescriptionHost> (hostMap, IID_AAX_IACFDescriptionHost);
+    map->mPropertyMap.Query (hostMap, IID_AAX_IACFPropertyMap);
+    map->mPropertyMapV2.Query (hostMap, IID_AAX_IACFPropertyMap_V2);
+    map->mPropertyMapV3.Query (hostMap, IID_AAX_IACFPropertyMap_V3);
+    map->mDescriptionHost.Query (hostMap, IID_AAX_IACFDescriptionHost);
 
-    if (map->mDescriptionHost == nullptr)
-        map->mDescriptionHost = AAX_QueryInterface<AAX_IACFDescriptionHost> (hostMap, IID_AAX_IACFDescriptionHost);
+    if (!map->mDescriptionHost)
+        map->mDescriptionHost.Query (hostMap, IID_AAX_IACFDescriptionHost);
 
     return map;
 }
 
-AAX_VPropertyMap::~AAX_VPropertyMap()
-{
-    AAX_ReleaseInterface (mPropertyMap);
-    AAX_ReleaseInterface (mPropertyMapV2);
-    AAX_ReleaseInterface (mPropertyMapV3);
-    AAX_ReleaseInterface (mDescriptionHost);
-}
-
 AAX_CBoolean AAX_VPropertyMap::GetProperty (AAX_EProperty propertyId, AAX_CPropertyValue* outValue) const
 {
-    if (mPropertyMap == nullptr)
+    if (!mPropertyMap)
         return false;
 
     return mPropertyMap->GetProperty (propertyId, outValue);
@@ -97,7 +84,7 @@ AAX_CBoolean AAX_VPropertyMap::GetProperty (AAX_EProperty propertyId, AAX_CPrope
 
 AAX_CBoolean AAX_VPropertyMap::GetPointerProperty (AAX_EProperty propertyId, const void** outValue) const
 {
-    if (mPropertyMapV3 != nullptr)
+    if (mPropertyMapV3)
         return mPropertyMapV3->GetPointerProperty (propertyId, outValue);
 
     const auto found = mLocalPointerProperties.find (propertyId);
@@ -114,10 +101,10 @@ AAX_Result AAX_VPropertyMap::AddProperty (AAX_EProperty propertyId, AAX_CPropert
     const bool isStemFormat =
         propertyId == AAX_eProperty_InputStemFormat || propertyId == AAX_eProperty_OutputStemFormat;
 
-    if (isStemFormat && mDescriptionHost == nullptr && !isStemFormatKnownToOldHosts (value))
+    if (isStemFormat && !mDescriptionHost && !isStemFormatKnownToOldHosts (value))
         return AAX_ERROR_PROPERTY_UNDEFINED;
 
-    if (mPropertyMap == nullptr)
+    if (!mPropertyMap)
         return AAX_ERROR_NULL_OBJECT;
 
     return mPropertyMap->AddProperty (propertyId, value);
@@ -130,7 +117,7 @@ AAX_Result AAX_VPropertyMap::AddPointerProperty (AAX_EProperty propertyId, void*
 
 AAX_Result AAX_VPropertyMap::AddPointerProperty (AAX_EProperty propertyId, const void* value)
 {
-    if (mPropertyMapV3 != nullptr)
+    if (mPropertyMapV3)
         return mPropertyMapV3->AddPointerProperty (propertyId, value);
 
     if (propertyId < firstProcedurePointerProperty || propertyId > lastProcedurePointerProperty)
@@ -142,7 +129,7 @@ AAX_Result AAX_VPropertyMap::AddPointerProperty (AAX_EProperty propertyId, const
 
 AAX_Result AAX_VPropertyMap::RemoveProperty (AAX_EProperty propertyId)
 {
-    if (mPropertyMap == nullptr)
+    if (!mPropertyMap)
         return AAX_ERROR_NULL_OBJECT;
 
     return mPropertyMap->RemoveProperty (propertyId);
@@ -150,7 +137,7 @@ AAX_Result AAX_VPropertyMap::RemoveProperty (AAX_EProperty propertyId)
 
 AAX_Result AAX_VPropertyMap::AddPropertyWithIDArray (AAX_EProperty propertyId, const void* ids, uint32_t count)
 {
-    if (mPropertyMapV2 == nullptr)
+    if (!mPropertyMapV2)
         return AAX_ERROR_UNIMPLEMENTED;
 
     return mPropertyMapV2->AddPropertyWithIDArray (propertyId, ids, count);
@@ -159,7 +146,7 @@ AAX_Result AAX_VPropertyMap::AddPropertyWithIDArray (AAX_EProperty propertyId, c
 AAX_CBoolean AAX_VPropertyMap::GetPropertyWithIDArray (AAX_EProperty propertyId, const void** outIds,
                                                        uint32_t* outCount) const
 {
-    if (mPropertyMapV2 == nullptr)
+    if (!mPropertyMapV2)
         return false;
 
     return mPropertyMapV2->GetPropertyWithIDArray (propertyId, outIds, outCount);
@@ -167,13 +154,13 @@ AAX_CBoolean AAX_VPropertyMap::GetPropertyWithIDArray (AAX_EProperty propertyId,
 
 IACFUnknown* AAX_VPropertyMap::GetIUnknown()
 {
-    if (mPropertyMapV3 != nullptr)
-        return mPropertyMapV3;
+    if (mPropertyMapV3)
+        return mPropertyMapV3.Get();
 
-    if (mPropertyMapV2 != nullptr)
-        return mPropertyMapV2;
+    if (mPropertyMapV2)
+        return mPropertyMapV2.Get();
 
-    return mPropertyMap;
+    return mPropertyMap.Get();
 }
 
 AAX_IACFPropertyMap* AAX_HostPropertyMap (AAX_IPropertyMap* properties)
