@@ -61,6 +61,8 @@ struct SineCase
     float amplitude;
 };
 
+void PrintTo (const SineCase& c, std::ostream* os) { *os << "bin " << c.bin << ", " << c.numChannels << " channel(s), amplitude " << c.amplitude; }
+
 class AnalyserSine : public ::testing::TestWithParam<SineCase>
 {
 };
@@ -111,6 +113,8 @@ struct QueueCase
     int blockSize;
     bool queued;
 };
+
+void PrintTo (const QueueCase& c, std::ostream* os) { *os << "capacity " << c.capacity << ", block " << c.blockSize; }
 
 class AnalyserQueue : public ::testing::TestWithParam<QueueCase>
 {

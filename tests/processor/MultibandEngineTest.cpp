@@ -149,6 +149,8 @@ struct FlatSumCase
     bool close;
 };
 
+void PrintTo (const FlatSumCase& c, std::ostream* os) { *os << c.count << " crossover(s) at " << c.sampleRate << " Hz" << (c.close ? ", close" : ""); }
+
 class MultibandEngineFlatSum : public ::testing::TestWithParam<FlatSumCase>
 {
 };
@@ -264,6 +266,8 @@ struct SoloCase
     std::array<bool, 6> enabled;
     std::array<bool, 6> summed;
 };
+
+void PrintTo (const SoloCase& c, std::ostream* os) { *os << c.name; }
 
 class MultibandEngineSolo : public ::testing::TestWithParam<SoloCase>
 {
@@ -395,6 +399,8 @@ struct TrimCase
     double smallSignalGain; // slope of the curve at 0
     double trimDecibels;
 };
+
+void PrintTo (const TrimCase& c, std::ostream* os) { *os << "type " << c.type; }
 
 class MultibandEngineTrim : public ::testing::TestWithParam<TrimCase>
 {
@@ -547,6 +553,8 @@ struct StabilityCase
     double sampleRate;
     int oversampling;
 };
+
+void PrintTo (const StabilityCase& c, std::ostream* os) { *os << c.sampleRate << " Hz, oversampling choice " << c.oversampling; }
 
 class MultibandEngineStability : public ::testing::TestWithParam<StabilityCase>
 {

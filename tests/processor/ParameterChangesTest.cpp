@@ -78,6 +78,8 @@ struct CountCase
     size_t expected;
 };
 
+void PrintTo (const CountCase& c, std::ostream* os) { *os << c.name; }
+
 class NumCrossovers : public ::testing::TestWithParam<CountCase>
 {
 };
@@ -186,6 +188,8 @@ struct StaleRequest
     bool add;
 };
 
+void PrintTo (const StaleRequest& c, std::ostream* os) { *os << c.name; }
+
 class StaleCrossoverRequest : public ::testing::TestWithParam<StaleRequest>
 {
 };
@@ -231,6 +235,8 @@ struct BadValue
     juce::String id;
     float value;
 };
+
+void PrintTo (const BadValue& c, std::ostream* os) { *os << c.name; }
 
 class BadHostValue : public ::testing::TestWithParam<BadValue>
 {
