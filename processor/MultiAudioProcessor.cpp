@@ -52,6 +52,15 @@ MultiAudioProcessor::MultiAudioProcessor()
     for (size_t j = 0; j < numCrossovers; ++j)
         parameters.addParameterListener (frequencyCrossoverId (j), this);
 
+    for (size_t i = 0; i < numBands; ++i)
+        bandParameters[i] = { parameters.getParameter (activeId (i)),           parameters.getParameter (realActiveId (i)),
+                              parameters.getParameter (soloId (i)),             parameters.getParameter (typeId (i)),
+                              parameters.getParameter (oversamplingId (i)),     parameters.getParameter (mixId (i)),
+                              parameters.getParameter (compgainId (i)),         parameters.getParameter (gainId (i)),
+                              parameters.getParameter (frequencyLowpassId (i)), parameters.getParameter (frequencyHighpassId (i)) };
+    for (size_t j = 0; j < numCrossovers; ++j)
+        crossoverParameters[j] = parameters.getParameter (frequencyCrossoverId (j));
+
     for (const auto& id : {ParameterIds::output, ParameterIds::outputMix, ParameterIds::bypass,
                            ParameterIds::outputPlot, ParameterIds::inputPlot, juce::String ("numCrossovers")})
         parameters.addParameterListener (id, this);

@@ -9,6 +9,8 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
 
+#include <array>
+
 class MultiAudioProcessor : public juce::AudioProcessor, public juce::AudioProcessorValueTreeState::Listener
 {
 public:
@@ -121,6 +123,24 @@ private:
     std::atomic<bool> analyserThreadsNeedUpdate { false };
     std::atomic<float>* outputLevelValue = nullptr;
     MessageThreadWork messageThreadWork { *this };
+
+    // The band and crossover parameters, found once: the write-back of the records runs on the
+    // audio thread when a host automates "numCrossovers", where no identifier may be built.
+    struct BandParameters
+    {
+        juce::RangedAudioParameter* active = nullptr;
+        juce::RangedAudioParameter* realActive = nullptr;
+        juce::RangedAudioParameter* solo = nullptr;
+        juce::RangedAudioParameter* type = nullptr;
+        juce::RangedAudioParameter* oversampling = nullptr;
+        juce::RangedAudioParameter* mix = nullptr;
+        juce::RangedAudioParameter* compgain = nullptr;
+        juce::RangedAudioParameter* gain = nullptr;
+        juce::RangedAudioParameter* lowpass = nullptr;
+        juce::RangedAudioParameter* highpass = nullptr;
+    };
+    std::array<BandParameters, numBands> bandParameters;
+    std::array<juce::RangedAudioParameter*, numCrossovers> crossoverParameters {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MultiAudioProcessor)
 };

@@ -246,29 +246,30 @@ void MultiAudioProcessor::syncParametersFromSettings()
 {
     const juce::ScopedLock lock (settingsLock);
 
-    const auto write = [this] (const juce::String& parameterID, float plainValue)
+    const auto write = [] (juce::RangedAudioParameter* parameter, float plainValue)
     {
-        if (auto* parameter = parameters.getParameter (parameterID))
+        if (parameter != nullptr)
             parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
     };
     const auto flag = [] (bool on) { return on ? 1.0f : 0.0f; };
 
     for (size_t j = 0; j < crossovers.size(); ++j)
-        write (frequencyCrossoverId (j), crossovers[j].frequency);
+        write (crossoverParameters[j], crossovers[j].frequency);
 
     for (size_t i = 0; i < bands.size(); ++i)
     {
         // Each write can call back into parameterChanged and change the record.
         const auto record = bands[i];
-        write (activeId (i), flag (record.active));
-        write (realActiveId (i), flag (record.real_active));
-        write (soloId (i), flag (record.solo));
-        write (typeId (i), static_cast<float> (record.type));
-        write (oversamplingId (i), static_cast<float> (record.oversampling));
-        write (mixId (i), record.mix);
-        write (compgainId (i), record.compgain);
-        write (gainId (i), record.gain);
-        write (frequencyLowpassId (i), record.lowpass);
-        write (frequencyHighpassId (i), record.highpass);
+        const auto& parameter = bandParameters[i];
+        write (parameter.active, flag (record.active));
+        write (parameter.realActive, flag (record.real_active));
+        write (parameter.solo, flag (record.solo));
+        write (parameter.type, static_cast<float> (record.type));
+        write (parameter.oversampling, static_cast<float> (record.oversampling));
+        write (parameter.mix, record.mix);
+        write (parameter.compgain, record.compgain);
+        write (parameter.gain, record.gain);
+        write (parameter.lowpass, record.lowpass);
+        write (parameter.highpass, record.highpass);
     }
 }

@@ -32,12 +32,15 @@ juce::String joinId (const juce::String& base, size_t index)
     return base + "-" + indexSuffix (index);
 }
 
+// Same as testing endsWith ("-" + indexSuffix (i)) for i = 0 to 5, without building a string:
+// parameter changes reach the parsers on the audio thread.
 int indexFromSuffix (const juce::String& identifier)
 {
-    for (size_t i = 0; i < numSuffixes; ++i)
-        if (identifier.endsWith (juce::String ("-") + suffixTexts[i]))
-            return static_cast<int> (i);
-    return -1;
+    const int length = identifier.length();
+    if (length < 2 || identifier[length - 2] != '-')
+        return -1;
+    const auto digit = identifier[length - 1];
+    return digit >= '1' && digit < static_cast<juce::juce_wchar> ('1' + numSuffixes) ? static_cast<int> (digit - '1') : -1;
 }
 } // namespace
 

@@ -37,7 +37,7 @@ TEST (ParameterIdParsers, SuffixDecidesRegardlessOfBase)
     const Case cases[] = {
         { "frequency_crossover-2", 1 }, { "type-1", 0 }, { "solo-6", 5 },
         { "output", -1 }, { "numCrossovers", -1 }, { "selectedBand", -1 },
-        { "crossover", -1 }, { "type-12", -1 }, { "type-1x", -1 }, { "remove-7", -1 },
+        { "crossover", -1 }, { "type-12", -1 }, { "type-1x", -1 }, { "remove-7", -1 }, { "type-0", -1 }, { "-", -1 }, { "", -1 }, { "solo-61", -1 },
     };
     for (const auto& c : cases)
     {
