@@ -53,11 +53,16 @@ MultiAudioProcessor::MultiAudioProcessor()
         parameters.addParameterListener (frequencyCrossoverId (j), this);
 
     for (size_t i = 0; i < numBands; ++i)
-        bandParameters[i] = { parameters.getParameter (activeId (i)),           parameters.getParameter (realActiveId (i)),
-                              parameters.getParameter (soloId (i)),             parameters.getParameter (typeId (i)),
-                              parameters.getParameter (oversamplingId (i)),     parameters.getParameter (mixId (i)),
-                              parameters.getParameter (compgainId (i)),         parameters.getParameter (gainId (i)),
-                              parameters.getParameter (frequencyLowpassId (i)), parameters.getParameter (frequencyHighpassId (i)) };
+        bandParameters[i] = {parameters.getParameter (activeId (i)),
+                             parameters.getParameter (realActiveId (i)),
+                             parameters.getParameter (soloId (i)),
+                             parameters.getParameter (typeId (i)),
+                             parameters.getParameter (oversamplingId (i)),
+                             parameters.getParameter (mixId (i)),
+                             parameters.getParameter (compgainId (i)),
+                             parameters.getParameter (gainId (i)),
+                             parameters.getParameter (frequencyLowpassId (i)),
+                             parameters.getParameter (frequencyHighpassId (i))};
     for (size_t j = 0; j < numCrossovers; ++j)
         crossoverParameters[j] = parameters.getParameter (frequencyCrossoverId (j));
 
@@ -85,7 +90,7 @@ const juce::String MultiAudioProcessor::getName() const
 // the description itself; answering it here keeps the names an AAX host lists the same.
 juce::StringArray MultiAudioProcessor::getAlternateDisplayNames() const
 {
-    return { getName(), "Multiband Saturator" };
+    return {getName(), "Multiband Saturator"};
 }
 
 void MultiAudioProcessor::takeRawParameterValues()
@@ -211,11 +216,11 @@ void MultiAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 
 void MultiAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (sizeInBytes <= 0 || ! SavedState::isWellFormedValueTree (data, static_cast<size_t> (sizeInBytes)))
+    if (sizeInBytes <= 0 || !SavedState::isWellFormedValueTree (data, static_cast<size_t> (sizeInBytes)))
         return;
 
     const auto restored = juce::ValueTree::readFromData (data, static_cast<size_t> (sizeInBytes));
-    if (! restored.isValid())
+    if (!restored.isValid())
         return;
     // JUCE 7 restores in the saved tree's child order and leaves parameters missing from it
     // at their current values; the normalised tree restores in identifier order with defaults.

@@ -80,8 +80,8 @@ private:
 public:
     // Built before the parameter tree: the snapshot starts empty, and the store only
     // sets up the presets file.
-    state::ABSnapshot abSnapshot { *this };
-    state::PresetStore presetStore { *this, juce::String ("QELB-MULTI/presets.xml") };
+    state::ABSnapshot abSnapshot{*this};
+    state::PresetStore presetStore{*this, juce::String ("QELB-MULTI/presets.xml")};
     juce::UndoManager undoManager;
     juce::AudioProcessorValueTreeState parameters;
 
@@ -119,10 +119,10 @@ private:
     void updateAnalyserThreads();
 
     juce::CriticalSection settingsLock;
-    std::atomic<bool> settingsNeedUpdate { false };
-    std::atomic<bool> analyserThreadsNeedUpdate { false };
+    std::atomic<bool> settingsNeedUpdate{false};
+    std::atomic<bool> analyserThreadsNeedUpdate{false};
     std::atomic<float>* outputLevelValue = nullptr;
-    MessageThreadWork messageThreadWork { *this };
+    MessageThreadWork messageThreadWork{*this};
 
     // The band and crossover parameters, found once: the write-back of the records runs on the
     // audio thread when a host automates "numCrossovers", where no identifier may be built.
@@ -140,7 +140,7 @@ private:
         juce::RangedAudioParameter* highpass = nullptr;
     };
     std::array<BandParameters, numBands> bandParameters;
-    std::array<juce::RangedAudioParameter*, numCrossovers> crossoverParameters {};
+    std::array<juce::RangedAudioParameter*, numCrossovers> crossoverParameters{};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MultiAudioProcessor)
 };

@@ -3,7 +3,7 @@
 namespace
 {
 // Default crossover frequencies in Hz, lowest crossover first.
-constexpr float defaultCrossoverFrequencies[numCrossovers] = { 250.0f, 1000.0f, 2500.0f, 5000.0f, 7500.0f };
+constexpr float defaultCrossoverFrequencies[numCrossovers] = {250.0f, 1000.0f, 2500.0f, 5000.0f, 7500.0f};
 } // namespace
 
 std::vector<BandSettings> makeDefaultBands()

@@ -7,7 +7,7 @@
 struct BandSettings
 {
     juce::String name;
-    juce::Colour colour { 0xffffffff };
+    juce::Colour colour{0xffffffff};
     bool enabled = true;
     int32_t type = 3;
     float mix = 100.0f;
@@ -25,7 +25,7 @@ struct BandSettings
 struct CrossoverSettings
 {
     juce::String name;
-    juce::Colour colour { 0xffffffff };
+    juce::Colour colour{0xffffffff};
     float frequency = 1000.0f;
     bool active = true;
     int32_t activeIndex = 0; // rank among the active crossovers, -1 while inactive

@@ -202,13 +202,13 @@ enum AAX_EModifiers : uint32_t
 // Notifications the host sends an effect, as four-character codes.
 enum AAX_ENotificationEvent : uint32_t
 {
-    AAX_eNotificationEvent_EnteringOfflineMode = 0x456E4F66,         // 'EnOf'
-    AAX_eNotificationEvent_ExitingOfflineMode = 0x45784F66,          // 'ExOf'
-    AAX_eNotificationEvent_TrackNameChanged = 0x54724E6D,            // 'TrNm'
-    AAX_eNotificationEvent_SideChainBeingConnected = 0x5343436E,     // 'SCCn'
-    AAX_eNotificationEvent_SideChainBeingDisconnected = 0x53434463,  // 'SCDc'
-    AAX_eNotificationEvent_ASProcessingState = 0x41535073,           // 'ASPs'
-    AAX_eNotificationEvent_ASPreviewState = 0x41535076               // 'ASPv'
+    AAX_eNotificationEvent_EnteringOfflineMode = 0x456E4F66,        // 'EnOf'
+    AAX_eNotificationEvent_ExitingOfflineMode = 0x45784F66,         // 'ExOf'
+    AAX_eNotificationEvent_TrackNameChanged = 0x54724E6D,           // 'TrNm'
+    AAX_eNotificationEvent_SideChainBeingConnected = 0x5343436E,    // 'SCCn'
+    AAX_eNotificationEvent_SideChainBeingDisconnected = 0x53434463, // 'SCDc'
+    AAX_eNotificationEvent_ASProcessingState = 0x41535073,          // 'ASPs'
+    AAX_eNotificationEvent_ASPreviewState = 0x41535076              // 'ASPv'
 };
 
 enum AAX_EProcessingState : int32_t
@@ -224,7 +224,7 @@ enum AAX_EProcessingState : int32_t
 enum AAX_ECurveType : uint32_t
 {
     AAX_eCurveType_None = 0,
-    AAX_eCurveType_EQ = 0x4551206C,         // 'EQ l'
-    AAX_eCurveType_Dynamics = 0x44796E6C,   // 'Dynl'
-    AAX_eCurveType_Reduction = 0x52647863   // 'Rdxc'
+    AAX_eCurveType_EQ = 0x4551206C,       // 'EQ l'
+    AAX_eCurveType_Dynamics = 0x44796E6C, // 'Dynl'
+    AAX_eCurveType_Reduction = 0x52647863 // 'Rdxc'
 };

@@ -61,7 +61,10 @@ struct SineCase
     float amplitude;
 };
 
-void PrintTo (const SineCase& c, std::ostream* os) { *os << "bin " << c.bin << ", " << c.numChannels << " channel(s), amplitude " << c.amplitude; }
+void PrintTo (const SineCase& c, std::ostream* os)
+{
+    *os << "bin " << c.bin << ", " << c.numChannels << " channel(s), amplitude " << c.amplitude;
+}
 
 class AnalyserSine : public ::testing::TestWithParam<SineCase>
 {
@@ -114,7 +117,10 @@ struct QueueCase
     bool queued;
 };
 
-void PrintTo (const QueueCase& c, std::ostream* os) { *os << "capacity " << c.capacity << ", block " << c.blockSize; }
+void PrintTo (const QueueCase& c, std::ostream* os)
+{
+    *os << "capacity " << c.capacity << ", block " << c.blockSize;
+}
 
 class AnalyserQueue : public ::testing::TestWithParam<QueueCase>
 {

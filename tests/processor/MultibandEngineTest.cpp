@@ -149,7 +149,10 @@ struct FlatSumCase
     bool close;
 };
 
-void PrintTo (const FlatSumCase& c, std::ostream* os) { *os << c.count << " crossover(s) at " << c.sampleRate << " Hz" << (c.close ? ", close" : ""); }
+void PrintTo (const FlatSumCase& c, std::ostream* os)
+{
+    *os << c.count << " crossover(s) at " << c.sampleRate << " Hz" << (c.close ? ", close" : "");
+}
 
 class MultibandEngineFlatSum : public ::testing::TestWithParam<FlatSumCase>
 {
@@ -267,7 +270,10 @@ struct SoloCase
     std::array<bool, 6> summed;
 };
 
-void PrintTo (const SoloCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo (const SoloCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MultibandEngineSolo : public ::testing::TestWithParam<SoloCase>
 {
@@ -400,7 +406,10 @@ struct TrimCase
     double trimDecibels;
 };
 
-void PrintTo (const TrimCase& c, std::ostream* os) { *os << "type " << c.type; }
+void PrintTo (const TrimCase& c, std::ostream* os)
+{
+    *os << "type " << c.type;
+}
 
 class MultibandEngineTrim : public ::testing::TestWithParam<TrimCase>
 {
@@ -554,7 +563,10 @@ struct StabilityCase
     int oversampling;
 };
 
-void PrintTo (const StabilityCase& c, std::ostream* os) { *os << c.sampleRate << " Hz, oversampling choice " << c.oversampling; }
+void PrintTo (const StabilityCase& c, std::ostream* os)
+{
+    *os << c.sampleRate << " Hz, oversampling choice " << c.oversampling;
+}
 
 class MultibandEngineStability : public ::testing::TestWithParam<StabilityCase>
 {

@@ -78,7 +78,10 @@ struct CountCase
     size_t expected;
 };
 
-void PrintTo (const CountCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo (const CountCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class NumCrossovers : public ::testing::TestWithParam<CountCase>
 {
@@ -188,7 +191,10 @@ struct StaleRequest
     bool add;
 };
 
-void PrintTo (const StaleRequest& c, std::ostream* os) { *os << c.name; }
+void PrintTo (const StaleRequest& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StaleCrossoverRequest : public ::testing::TestWithParam<StaleRequest>
 {
@@ -236,7 +242,10 @@ struct BadValue
     float value;
 };
 
-void PrintTo (const BadValue& c, std::ostream* os) { *os << c.name; }
+void PrintTo (const BadValue& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BadHostValue : public ::testing::TestWithParam<BadValue>
 {
