@@ -111,7 +111,7 @@ void MultiAudioEditor::resized()
         if (bandEditor->isVisible())
         {
             bandEditor->setBounds (lower);
-            lower.setX (lower.getRight());
+            lower = lower.withX (lower.getRight()).withWidth (0);
         }
 
     if (outputControls->isVisible())
@@ -188,6 +188,9 @@ void MultiAudioEditor::selectBand (double band)
 
 void MultiAudioEditor::updateBandLayout()
 {
+    // With "selectedBand" beyond the bands, the shown band follows the crossover count.
+    markSelectedBand();
+
     if (auto* shown = bandEditors[getShownBand()]; shown != nullptr && !shown->isVisible())
     {
         for (auto* bandEditor : bandEditors)
@@ -232,13 +235,20 @@ void MultiAudioEditor::showView (bool outputView)
 void MultiAudioEditor::sliderValueChanged (juce::Slider* slider)
 {
     if (slider == &numCrossoversSlider)
+    {
         updateBandLayout();
+        // A host's change reaches this slider's attachment before the processor, whose records
+        // the layout reads: lay out once more when the processor has taken the change.
+        juce::MessageManager::callAsync (
+            [safeThis = juce::Component::SafePointer<MultiAudioEditor> (this)]
+            {
+                if (safeThis != nullptr)
+                    safeThis->updateBandLayout();
+            });
+    }
 
     if (slider == &selectedBandSlider)
-    {
-        markSelectedBand();
         updateBandLayout();
-    }
 
     if (slider->getComponentID().startsWith ("crossover"))
     {
