@@ -18,6 +18,7 @@ const juce::String numCrossoversId ("numCrossovers");
 MultiAudioEditor::MultiAudioEditor (MultiAudioProcessor& processorToEdit)
     : juce::AudioProcessorEditor (processorToEdit), processor (processorToEdit),
       responseDisplay (std::make_unique<ResponseDisplay> (&processorToEdit)),
+      presetsBar (processorToEdit.parameters, &processorToEdit.abSnapshot, &processorToEdit.presetStore),
       outputControls (std::make_unique<OutputControls> (&processorToEdit))
 {
     setLookAndFeel (&lookAndFeel);
@@ -53,7 +54,17 @@ MultiAudioEditor::MultiAudioEditor (MultiAudioProcessor& processorToEdit)
     if (auto* shown = bandEditors[getShownBand()])
         shown->setVisible (true);
 
+    // Another instance may have changed the presets file since this one last read it.
+    if (processor.presetStore.reloadIfChanged())
+    {
+        presetsBar.refreshPresetList();
+        presetsBar.presetBox.setSelectedId (processor.presetStore.getCurrentPreset(), juce::sendNotificationAsync);
+        presetsBar.updateSaveButton();
+        presetsBar.updateDeleteButton();
+    }
+
     addAndMakeVisible (presetsBar);
+    presetsBar.addChangeListener (this);
 
     numCrossoversSlider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     numCrossoversSlider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, numCrossoversSlider.getTextBoxWidth(),
