@@ -18,6 +18,7 @@ const juce::String numCrossoversId ("numCrossovers");
 MultiAudioEditor::MultiAudioEditor (MultiAudioProcessor& processorToEdit)
     : juce::AudioProcessorEditor (processorToEdit), processor (processorToEdit),
       responseDisplay (std::make_unique<ResponseDisplay> (&processorToEdit)),
+      presetsBar (processorToEdit.parameters, &processorToEdit.abSnapshot, &processorToEdit.presetStore),
       outputControls (std::make_unique<OutputControls> (&processorToEdit))
 {
     setLookAndFeel (&lookAndFeel);
@@ -53,7 +54,17 @@ MultiAudioEditor::MultiAudioEditor (MultiAudioProcessor& processorToEdit)
     if (auto* shown = bandEditors[getShownBand()])
         shown->setVisible (true);
 
+    // Another instance may have changed the presets file since this one last read it.
+    if (processor.presetStore.reloadIfChanged())
+    {
+        presetsBar.refreshPresetList();
+        presetsBar.presetBox.setSelectedId (processor.presetStore.getCurrentPreset(), juce::sendNotificationAsync);
+        presetsBar.updateSaveButton();
+        presetsBar.updateDeleteButton();
+    }
+
     addAndMakeVisible (presetsBar);
+    presetsBar.addChangeListener (this);
 
     numCrossoversSlider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     numCrossoversSlider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, numCrossoversSlider.getTextBoxWidth(),
@@ -111,7 +122,7 @@ void MultiAudioEditor::resized()
         if (bandEditor->isVisible())
         {
             bandEditor->setBounds (lower);
-            lower.setX (lower.getRight());
+            lower = lower.withX (lower.getRight()).withWidth (0);
         }
 
     if (outputControls->isVisible())
@@ -196,6 +207,9 @@ void MultiAudioEditor::selectBand (double band)
 
 void MultiAudioEditor::updateBandLayout()
 {
+    // With "selectedBand" beyond the bands, the shown band follows the crossover count.
+    markSelectedBand();
+
     if (auto* shown = bandEditors[getShownBand()]; shown != nullptr && !shown->isVisible())
     {
         for (auto* bandEditor : bandEditors)
@@ -240,13 +254,20 @@ void MultiAudioEditor::showView (bool outputView)
 void MultiAudioEditor::sliderValueChanged (juce::Slider* slider)
 {
     if (slider == &numCrossoversSlider)
+    {
         updateBandLayout();
+        // A host's change reaches this slider's attachment before the processor, whose records
+        // the layout reads: lay out once more when the processor has taken the change.
+        juce::MessageManager::callAsync (
+            [safeThis = juce::Component::SafePointer<MultiAudioEditor> (this)]
+            {
+                if (safeThis != nullptr)
+                    safeThis->updateBandLayout();
+            });
+    }
 
     if (slider == &selectedBandSlider)
-    {
-        markSelectedBand();
         updateBandLayout();
-    }
 
     if (slider->getComponentID().startsWith ("crossover"))
     {

@@ -2,6 +2,7 @@
 
 #include "editor/EditorLookAndFeel.h"
 #include "editor/widgets/PushButton.h"
+#include "presets/StateComponent.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -28,11 +29,6 @@ public:
     class BandEditorLookAndFeel;
     class BandEditor;
     class OutputControls;
-
-    // Stands in for the presets bar until it is built.
-    struct PresetsBarPlaceholder : public juce::Component, public juce::ChangeBroadcaster
-    {
-    };
 
     static constexpr int editorWidth = 950;
     static constexpr int editorHeight = 525;
@@ -62,7 +58,7 @@ public:
     juce::OwnedArray<BandDisplay> bandDisplays;
     juce::OwnedArray<BandEditor> bandEditors;
     std::unique_ptr<ResponseDisplay> responseDisplay;
-    PresetsBarPlaceholder presetsBar;
+    state::StateComponent presetsBar;
     juce::Rectangle<int> plotArea;
     juce::Slider numCrossoversSlider;
     juce::Slider selectedBandSlider;
