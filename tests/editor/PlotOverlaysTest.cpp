@@ -280,14 +280,14 @@ TEST (PlotOverlaysAdd, ClickWithoutAMoveInsertsWhereItWasEvenIfThePointerMovesOn
     PlotRig rig;
     rig.setFromHost ("numCrossovers", 3.0f);
     // The mouse left the "+" somewhere else in the strip.
-    rig.moveTo (300, 15);
-    ASSERT_EQ (rig.band (0).addCrossover.plusButton.getX(), 300 - 30 - 15);
+    rig.moveTo (250, 15);
+    ASSERT_EQ (rig.band (0).addCrossover.plusButton.getX(), 250 - 30 - 15);
 
     // A pen touches down at 145 with no move before it, and the mouse moves on before the
     // request is handled.
     rig.press (145, 15, juce::MouseInputSource::pen);
     rig.release (145, 15, juce::MouseInputSource::pen);
-    rig.moveTo (320, 15);
+    rig.moveTo (260, 15);
     rig.moveTo (200, 60);
     guitest::pumpMessages (100);
 

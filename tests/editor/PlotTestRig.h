@@ -30,6 +30,10 @@ public:
         editor = std::make_unique<MultiAudioEditor> (processor);
         window = std::make_unique<DesktopWindow> (*editor, juce::Point<int> (20, 20));
         pumpMessages (100);
+        // JUCE 7 creates a pen's source on its first event and drops that event: create it now.
+        if (auto* peer = editor->getPeer())
+            peer->handleMouseEvent (juce::MouseInputSource::pen, {}, {}, juce::MouseInputSource::defaultPressure,
+                                    juce::MouseInputSource::defaultOrientation, eventTime);
     }
 
     ~PlotRig()
