@@ -249,6 +249,11 @@ TEST (PlotOverlaysAdd, PlusFollowsThePointerAndTheClickInsertsUnderIt)
     ASSERT_TRUE (strip.plusButton.isVisible());
     // Strip x 115, so the "+" at 100 in the strip: 30 pixels wide, centred on the pointer.
     EXPECT_EQ (strip.plusButton.getBounds(), juce::Rectangle<int> (100, 0, 30, 30));
+    const auto image = guitest::snapshot (*rig.editor, "editor-plus-in-lowest-band");
+    EXPECT_TRUE (guitest::pixelNear (image, 135, PlotRig::plotTop + 27, juce::Colour (0xff008000), 24)) << "green foot";
+    EXPECT_TRUE (guitest::coloursNear (
+        guitest::strongestInk (image, {138, PlotRig::plotTop + 8, 14, 14}, juce::Colour (0xff004000)),
+        juce::Colours::white, 40));
     rig.moveTo (145, 40);
     EXPECT_FALSE (strip.plusButton.isVisible()) << "outside the strip";
     rig.moveTo (145, 15);
