@@ -56,9 +56,13 @@ MultiAudioEditor::BandDisplay::BandDisplay (size_t index, MultiAudioProcessor& p
     addAndMakeVisible (gainSlider);
 
     addAndMakeVisible (plotControls);
-    plotControls.soloButton.addListener (this);
-    plotControls.activeButton.addListener (this);
-    plotControls.realActiveButton.addListener (this);
+    for (juce::Button* button : {static_cast<juce::Button*> (&plotControls.soloButton),
+                                 static_cast<juce::Button*> (&plotControls.activeButton),
+                                 static_cast<juce::Button*> (&plotControls.realActiveButton)})
+    {
+        button->addListener (this);
+        button->addMouseListener (this, false);
+    }
 
     addAndMakeVisible (addCrossover);
 
@@ -73,9 +77,13 @@ MultiAudioEditor::BandDisplay::BandDisplay (size_t index, MultiAudioProcessor& p
 MultiAudioEditor::BandDisplay::~BandDisplay()
 {
     selectButton.removeListener (this);
-    plotControls.realActiveButton.removeListener (this);
-    plotControls.activeButton.removeListener (this);
-    plotControls.soloButton.removeListener (this);
+    for (juce::Button* button : {static_cast<juce::Button*> (&plotControls.realActiveButton),
+                                 static_cast<juce::Button*> (&plotControls.activeButton),
+                                 static_cast<juce::Button*> (&plotControls.soloButton)})
+    {
+        button->removeMouseListener (this);
+        button->removeListener (this);
+    }
 }
 
 bool MultiAudioEditor::BandDisplay::hitTest (int x, int y)
@@ -145,10 +153,22 @@ void MultiAudioEditor::BandDisplay::resized()
     plotControls.setBounds (juce::roundToInt (column.getEnd() - 25.0), 0, plotControlsWidth, plotControlsHeight);
 }
 
+void MultiAudioEditor::BandDisplay::mouseDown (const juce::MouseEvent& event)
+{
+    pressedButton = event.eventComponent;
+}
+
+void MultiAudioEditor::BandDisplay::mouseUp (const juce::MouseEvent&)
+{
+    // A button's own mouse-up, which sends its click, comes before this one.
+    pressedButton = nullptr;
+}
+
 void MultiAudioEditor::BandDisplay::buttonClicked (juce::Button* button)
 {
-    if (button != &selectButton && button != &plotControls.soloButton && button != &plotControls.activeButton &&
-        button != &plotControls.realActiveButton)
+    const bool plotButton = button == &plotControls.soloButton || button == &plotControls.activeButton ||
+                            button == &plotControls.realActiveButton;
+    if (button != &selectButton && !(plotButton && button == pressedButton))
         return;
 
     // A single band needs no selecting.

@@ -21,6 +21,11 @@ public:
     bool hitTest (int x, int y) override;
     void resized() override;
     void buttonClicked (juce::Button* button) override;
+    // Which plot button the user is pressing: their attachments also send click messages when
+    // a host, a preset or a restored state changes the band's solo, bypass or power, and those
+    // select nothing.
+    void mouseDown (const juce::MouseEvent& event) override;
+    void mouseUp (const juce::MouseEvent& event) override;
 
     // The column's left and right edges from the thumbs of the crossover editors.
     juce::Range<int> getColumn() const;
@@ -40,5 +45,7 @@ public:
     juce::RectangleList<int> clickThroughArea;
 
 private:
+    juce::Component* pressedButton = nullptr;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BandDisplay)
 };

@@ -132,7 +132,7 @@ TEST (ColumnVisibility, FiveCrossoversHideTheStripAndKeepItsBounds)
     EXPECT_FALSE (strip.hitTest (100, 15));
 }
 
-TEST (ColumnSelection, ButtonClicksSelectTheBandWhenThereIsMoreThanOne)
+TEST (ColumnSelection, ClicksSelectTheBandWhenThereIsMoreThanOne)
 {
     for (const float count : {0.0f, 2.0f})
     {
@@ -149,16 +149,12 @@ TEST (ColumnSelection, ButtonClicksSelectTheBandWhenThereIsMoreThanOne)
         } counter (messages);
         display.gainSlider.addChangeListener (&counter);
 
-        for (juce::Button* button : {static_cast<juce::Button*> (&display.selectButton),
-                                     static_cast<juce::Button*> (&display.plotControls.soloButton),
-                                     static_cast<juce::Button*> (&display.plotControls.activeButton),
-                                     static_cast<juce::Button*> (&display.plotControls.realActiveButton)})
-        {
-            display.gainSlider.setSelected (count == 0.0f);
-            display.buttonClicked (button);
-            EXPECT_EQ (display.gainSlider.selected, count > 0.0f) << button->getComponentID();
-            EXPECT_EQ (display.gainSlider.look.highlight, count > 0.0f);
-        }
+        display.gainSlider.setSelected (count == 0.0f);
+        display.buttonClicked (&display.selectButton);
+        display.buttonClicked (&display.selectButton);
+        EXPECT_EQ (display.gainSlider.selected, count > 0.0f);
+        EXPECT_EQ (display.gainSlider.look.highlight, count > 0.0f);
+
         juce::TextButton other;
         display.gainSlider.setSelected (false);
         display.buttonClicked (&other);
@@ -168,6 +164,33 @@ TEST (ColumnSelection, ButtonClicksSelectTheBandWhenThereIsMoreThanOne)
         EXPECT_EQ (messages, count > 0.0f ? 1 : 0) << "the messages of one burst arrive as one";
         display.gainSlider.removeChangeListener (&counter);
     }
+}
+
+// The plot buttons' attachments send click messages whenever their parameters change; only a
+// user's press on a button selects its band.
+TEST (ColumnSelection, ParameterChangesOfThePlotButtonsSelectNothing)
+{
+    Columns columns (2.0f);
+    columns.placeThumbs ({300, 600, 700, 800, 900});
+    auto& display = *columns.displays[1];
+    int messages = 0;
+    struct Counter : juce::ChangeListener
+    {
+        explicit Counter (int& countToUse) : received (countToUse) {}
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++received; }
+        int& received;
+    } counter (messages);
+    display.gainSlider.addChangeListener (&counter);
+
+    for (const auto& id : {soloId (1), activeId (1), realActiveId (1)})
+        for (const float value : {0.0f, 1.0f, 0.0f})
+            setPlain (columns.processor, id, value);
+    EXPECT_TRUE (display.plotControls.soloButton.getToggleState() == false);
+    EXPECT_FALSE (display.plotControls.realActiveButton.getToggleState()) << "the buttons follow";
+    guitest::pumpMessages (50);
+    EXPECT_EQ (messages, 0);
+    EXPECT_FALSE (display.gainSlider.selected);
+    display.gainSlider.removeChangeListener (&counter);
 }
 
 TEST (ColumnBindings, IdentifiersAndParameters)
