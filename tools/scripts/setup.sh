@@ -12,7 +12,7 @@ qelb_apt_packages=(
     libgtest-dev libbenchmark-dev
     libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     libgl-dev zlib1g-dev libpng-dev libjpeg-dev libcurl4-gnutls-dev libgtk-3-dev libwebkit2gtk-4.0-dev
-    xvfb xauth fonts-dejavu-core fonts-roboto-unhinted
+    xvfb xauth fonts-dejavu-core fonts-roboto-unhinted locales
 )
 
 qelb_install_packages() {
@@ -31,6 +31,19 @@ qelb_install_packages() {
             || fail "apt-get install failed for: ${missing[*]}"
     fi
     qelb_install_typefaces
+    qelb_install_comma_locale
+}
+
+# A locale with a decimal comma, for the tests that number formatting ignores the user's locale.
+# Without root or password-less sudo it is left out with a warning, and those tests skip.
+qelb_install_comma_locale() {
+    locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null && return 0
+    echo "== generating the locale de_DE.UTF-8"
+    if [ "$(id -u)" -eq 0 ]; then
+        localedef -i de_DE -f UTF-8 de_DE.UTF-8 || fail "localedef failed for de_DE.UTF-8"
+    elif ! sudo -n localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null; then
+        echo "warning: could not generate de_DE.UTF-8 without root; the decimal-comma tests will be skipped" >&2
+    fi
 }
 
 # The glyph typeface comes from the npm registry into the git-ignored .cache folder, where
