@@ -1,8 +1,8 @@
 #include "ParameterLayout.h"
 #include "MetaAudioParameterBool.h"
-#include "SnappedAudioParameterBool.h"
 #include "ParameterIds.h"
 #include "Settings.h"
+#include "SnappedAudioParameterBool.h"
 #include "ValueTexts.h"
 
 namespace
