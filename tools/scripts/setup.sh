@@ -7,6 +7,7 @@ QELB_JOBS="${QELB_JOBS:-8}"
 
 fail() { echo "error: $*" >&2; exit 1; }
 
+# locales: the sources from which the build generates the AAX tests' decimal-comma locale.
 qelb_apt_packages=(
     juce-modules-source juce-tools cmake ninja-build pkg-config g++ ccache
     libgtest-dev libbenchmark-dev
@@ -31,19 +32,6 @@ qelb_install_packages() {
             || fail "apt-get install failed for: ${missing[*]}"
     fi
     qelb_install_typefaces
-    qelb_install_comma_locale
-}
-
-# A locale with a decimal comma, for the tests that number formatting ignores the user's locale.
-# Without root or password-less sudo it is left out with a warning, and those tests skip.
-qelb_install_comma_locale() {
-    locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null && return 0
-    echo "== generating the locale de_DE.UTF-8"
-    if [ "$(id -u)" -eq 0 ]; then
-        localedef -i de_DE -f UTF-8 de_DE.UTF-8 || fail "localedef failed for de_DE.UTF-8"
-    elif ! sudo -n localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null; then
-        echo "warning: could not generate de_DE.UTF-8 without root; the decimal-comma tests will be skipped" >&2
-    fi
 }
 
 # The glyph typeface comes from the npm registry into the git-ignored .cache folder, where
