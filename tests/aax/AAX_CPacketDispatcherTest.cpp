@@ -11,6 +11,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,11 @@ struct PostFailureCase
     AAX_Result expected;
 };
 
+void PrintTo (const PostFailureCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
+
 const PostFailureCase postFailureCases[] = {
     {"first of three fails", {AAX_ERROR_POST_PACKET_FAILED, AAX_SUCCESS, AAX_SUCCESS}, AAX_ERROR_POST_PACKET_FAILED},
     {"middle fails", {AAX_SUCCESS, AAX_ERROR_FIFO_FULL, AAX_SUCCESS}, AAX_ERROR_FIFO_FULL},
@@ -360,6 +366,11 @@ struct SingleValueCase
     std::function<AAX_IParameter*()> makeParameter;
     std::function<std::vector<unsigned char> (const AAX_IParameter&)> expectedBytes;
 };
+
+void PrintTo (const SingleValueCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
 
 const SingleValueCase singleValueCases[] = {
     {"float takes 4 bytes", [] { return NewParameter ("p", 0.625f); },
