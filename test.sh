@@ -22,11 +22,12 @@ cmake -S "$QELB_ROOT" -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELB_SAN
 cmake --build build-asan --target aax_tests -j "$QELB_JOBS" || fail "build failed in build-asan"
 build-asan/tests/aax_tests --gtest_brief=1 || fail "AAX library tests failed under the sanitizers"
 
-# The saved-state tests read damaged and random blobs: the same sanitizers, in the same folder.
-echo "== saved-state tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+# The saved-state tests read damaged and random blobs, the engine's bad-input tests NaN and
+# infinities: the same sanitizers, in the same folder.
+echo "== saved-state and bad-input tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --build build-asan --target processor_tests -j "$QELB_JOBS" || fail "build failed in build-asan"
-build-asan/tests/processor_tests --gtest_brief=1 --gtest_filter='SavedState.*' \
-    || fail "saved-state tests failed under the sanitizers"
+build-asan/tests/processor_tests --gtest_brief=1 --gtest_filter='SavedState.*:*MultibandEngineBadInput.*' \
+    || fail "saved-state or bad-input tests failed under the sanitizers"
 
 # The tests that run threads, again under ThreadSanitizer: parameters change on one thread
 # while another processes (and another saves and restores), the analyser threads start,
