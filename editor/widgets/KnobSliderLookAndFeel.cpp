@@ -90,16 +90,16 @@ void KnobSliderLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, i
             py = bounds.getBottom();
 
         // Left of the dot for the minimum, right of it for the maximum; a little higher above the centre.
-        const float width = static_cast<float> (textWidth);
+        const auto textExtent = static_cast<float> (textWidth);
         juce::Point<float> origin (0.0f, py + fontHeight / 2.0f);
         if (px < centreX && py < centreY)
-            origin = {px - width + 4.0f, py - fontHeight / 2.0f - 2.0f};
+            origin = {px - textExtent + 4.0f, py - fontHeight / 2.0f - 2.0f};
         else if (px > centreX && py < centreY)
             origin = {px - 4.0f, py - fontHeight / 2.0f - 2.0f};
         else if (px > centreX && py > centreY)
             origin = {px - 4.0f, py - fontHeight / 2.0f};
         else if (px < centreX && py > centreY)
-            origin = {px - width + 4.0f, py - fontHeight / 2.0f};
+            origin = {px - textExtent + 4.0f, py - fontHeight / 2.0f};
 
         g.setFont (12.0f);
         g.setColour (labelColour);
