@@ -29,6 +29,12 @@ cmake --build build-asan --target processor_tests -j "$QELB_JOBS" || fail "build
 build-asan/tests/processor_tests --gtest_brief=1 --gtest_filter='SavedState.*:*MultibandEngineBadInput.*' \
     || fail "saved-state or bad-input tests failed under the sanitizers"
 
+# The editor opened and closed a hundred times while audio runs on another thread: the same sanitizers.
+echo "== editor lifetime under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --build build-asan --target editor_tests -j "$QELB_JOBS" || fail "build failed in build-asan"
+xvfb-run -a -s "-screen 0 1280x1024x24" build-asan/tests/editor_tests --gtest_brief=1 \
+    --gtest_filter='EditorLifetime.*' || fail "editor lifetime test failed under the sanitizers"
+
 # The tests that run threads, again under ThreadSanitizer: parameters change on one thread
 # while another processes (and another saves and restores), the analyser threads start,
 # stop and read what the audio thread queues; AAX parameters change while packets are dispatched. Only the

@@ -89,22 +89,21 @@ void KnobSliderLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, i
         if (px != centreX)
             py = bounds.getBottom();
 
-        float labelX = 0.0f;
-        float labelY = py + fontHeight / 2.0f;
+        // Left of the dot for the minimum, right of it for the maximum; a little higher above the centre.
+        const auto textExtent = static_cast<float> (textWidth);
+        juce::Point<float> origin (0.0f, py + fontHeight / 2.0f);
         if (px < centreX && py < centreY)
-            std::tie (labelX, labelY) =
-                std::make_pair (px - static_cast<float> (textWidth) + 4.0f, py - fontHeight / 2.0f - 2.0f);
+            origin = {px - textExtent + 4.0f, py - fontHeight / 2.0f - 2.0f};
         else if (px > centreX && py < centreY)
-            std::tie (labelX, labelY) = std::make_pair (px - 4.0f, py - fontHeight / 2.0f - 2.0f);
+            origin = {px - 4.0f, py - fontHeight / 2.0f - 2.0f};
         else if (px > centreX && py > centreY)
-            std::tie (labelX, labelY) = std::make_pair (px - 4.0f, py - fontHeight / 2.0f);
+            origin = {px - 4.0f, py - fontHeight / 2.0f};
         else if (px < centreX && py > centreY)
-            std::tie (labelX, labelY) =
-                std::make_pair (px - static_cast<float> (textWidth) + 4.0f, py - fontHeight / 2.0f);
+            origin = {px - textExtent + 4.0f, py - fontHeight / 2.0f};
 
         g.setFont (12.0f);
         g.setColour (labelColour);
-        g.drawText (text, juce::roundToInt (labelX), juce::roundToInt (labelY), textWidth, 10,
+        g.drawText (text, juce::roundToInt (origin.x), juce::roundToInt (origin.y), textWidth, 10,
                     juce::Justification::centred, true);
     }
 }

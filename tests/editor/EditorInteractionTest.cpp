@@ -109,8 +109,8 @@ TEST_P (BandBinding, ControlWritesItsOwnParameterOnly)
 INSTANTIATE_TEST_SUITE_P (
     FirstAndLastBand, BandBinding,
     ::testing::Combine (::testing::Values (size_t{0}, size_t{5}), ::testing::ValuesIn (bindingCases)),
-    [] (const auto& info)
-    { return "Band" + std::to_string (std::get<0> (info.param) + 1) + std::get<1> (info.param).control; });
+    [] (const auto& testCase)
+    { return "Band" + std::to_string (std::get<0> (testCase.param) + 1) + std::get<1> (testCase.param).control; });
 
 TEST_F (EditorInteraction, BandPanelsListTheChoicesAndNameTheirGainKnob)
 {

@@ -86,6 +86,8 @@ TEST (EditorLifetime, OpensAndClosesAHundredTimesWhileAudioRuns)
         // A paint with a curve on asks the analysers for their paths.
         juce::ignoreUnused (editor->createComponentSnapshot (editor->getLocalBounds()));
 
+        // As the host adapters close an editor.
+        processor.editorBeingDeleted (editor.get());
         editor.reset();
         EXPECT_EQ (processor.getActiveEditor(), nullptr);
         EXPECT_EQ (processor.getValueTreeState().getRawParameterValue (ParameterIds::inputPlot)->load(), 0.0f);

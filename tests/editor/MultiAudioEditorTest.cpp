@@ -134,7 +134,7 @@ TEST_P (EditorLayout, ComponentSitsAtItsPlaceInTheFullSizeWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P (FullSize, EditorLayout, ::testing::ValuesIn (layoutCases),
-                          [] (const auto& info) { return std::string (info.param.name); });
+                          [] (const auto& testCase) { return std::string (testCase.param.name); });
 
 using EditorWindow = guitest::OpenEditor;
 
