@@ -114,7 +114,8 @@ TEST (PlotOverlaysWindow, HoveredCrossoverTurnsGreenYellowWithArrows)
     PlotRig rig;
     rig.moveTo (651, 200);
     guitest::pumpMessages (50);
-    ASSERT_TRUE (rig.crossover (2).slider.isMouseOver());
+    // The look asks whether the slider is under the mouse, which the window's events decide.
+    ASSERT_TRUE (rig.crossover (2).slider.isMouseOverOrDragging());
     const auto image = guitest::snapshot (*rig.editor, "editor-crossover-hover");
     const auto ky = PlotRig::plotTop + 139;
     const auto green = juce::Colours::greenyellow;

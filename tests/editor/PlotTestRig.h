@@ -25,10 +25,10 @@ public:
 
     PlotRig()
     {
-        // Keeps the display's own pointer off the window, so only the events below reach it.
-        juce::Desktop::setMousePosition ({1270, 1010});
         editor = std::make_unique<MultiAudioEditor> (processor);
-        window = std::make_unique<DesktopWindow> (*editor, juce::Point<int> (20, 20));
+        // Below the area where the end-to-end tests open their editors and move the display's
+        // pointer, so no real pointer event reaches this window when tests run side by side.
+        window = std::make_unique<DesktopWindow> (*editor, juce::Point<int> (0, 540));
         pumpMessages (100);
         // JUCE 7 creates a pen's source on its first event and drops that event: create it now.
         if (auto* peer = editor->getPeer())
@@ -107,9 +107,6 @@ private:
         auto* peer = editor->getPeer();
         ASSERT_NE (peer, nullptr);
         const juce::Point<int> position (x, plotTop + plotY);
-        // JUCE reads the live pointer to tell what is under a mouse; a pen has no pointer of its own.
-        if (type == juce::MouseInputSource::mouse)
-            juce::Desktop::setMousePosition (editor->localPointToGlobal (position));
         // Every event a little later than the last, so none is taken for a double click.
         eventTime += 400;
         peer->handleMouseEvent (type, position.toFloat(),
