@@ -126,6 +126,15 @@ TEST (PlotOverlaysWindow, HoveredCrossoverTurnsGreenYellowWithArrows)
                                        green, 60));
     EXPECT_TRUE (guitest::coloursNear (guitest::strongestInk (image, {651 - 28, ky - 9, 11, 19}, juce::Colours::black),
                                        green, 60));
+
+    // Disabled, the same line stays silver and shows no arrows.
+    rig.crossover (2).slider.setEnabled (false);
+    ASSERT_TRUE (rig.crossover (2).slider.isMouseOverOrDragging());
+    const auto disabled = guitest::snapshot (*rig.editor, "editor-crossover-hover-disabled");
+    const auto line = guitest::strongestInk (disabled, {648, PlotRig::plotTop + 60, 6, 1}, juce::Colours::black);
+    EXPECT_EQ (line.getRed(), line.getBlue()) << "grey, not green-yellow";
+    EXPECT_TRUE (guitest::inkBounds (disabled, {651 + 17, ky - 9, 11, 6}, juce::Colours::black, 24).isEmpty());
+    EXPECT_TRUE (guitest::inkBounds (disabled, {651 - 28, ky - 9, 11, 6}, juce::Colours::black, 24).isEmpty());
 }
 
 // Where a click in the plot of a fresh instance lands.
