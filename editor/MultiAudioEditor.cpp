@@ -306,10 +306,11 @@ void MultiAudioEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
 
         if (source == &bandDisplay->addCrossover)
         {
-            // The request arrives later, merged with any others: it takes the click's own place in
-            // the column rather than the "+" (which may have moved, or never been placed for a
-            // click without a move), and checks the count again, since another strip or the host
-            // may have made the fifth crossover meanwhile.
+            // The request arrives later, merged with any others, and the "+" may have moved since
+            // (or never been placed, for a click without a move): the click's own place is used,
+            // in the column as the records lay it out now, and the count is checked again, since
+            // another strip or the host may have made the fifth crossover meanwhile.
+            bandDisplay->resized();
             const auto requested = bandDisplay->addCrossover.takeRequestedPosition();
             if (requested.has_value() && plotArea.getWidth() > 0 && processor.getNumCrossovers() < numCrossovers)
                 processor.addOrRemoveCrossover (static_cast<int> (band), true,

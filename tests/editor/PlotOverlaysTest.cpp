@@ -368,6 +368,20 @@ TEST (PlotOverlaysAdd, TwoStripsBeforeTheFirstIsHandledMakeNoSixthCrossover)
     expectParametersFollowRecords (rig);
 }
 
+// The second request was made in a column that the first insertion has since moved: it is
+// dropped rather than put between the wrong crossovers.
+TEST (PlotOverlaysAdd, RequestFromAColumnMovedByAnEarlierOneIsDropped)
+{
+    PlotRig rig;
+    rig.setFromHost ("numCrossovers", 3.0f);
+    rig.click (145, 15); // band 1, below 250 Hz
+    rig.click (590, 15); // band 3, from 1.0 to 2.5 kHz until the first request is handled
+    guitest::pumpMessages (100);
+    const std::vector<float> expected{frequencyAt (145.0f / 950.0f), 250.0f, 1000.0f, 2500.0f};
+    EXPECT_EQ (activeFrequencies (rig.processor), expected);
+    expectParametersFollowRecords (rig);
+}
+
 TEST (PlotOverlaysAdd, HostMakingTheFifthCrossoverBeforeTheRequestArrivesWins)
 {
     PlotRig rig;
