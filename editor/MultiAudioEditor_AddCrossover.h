@@ -3,6 +3,7 @@
 #include "MultiAudioEditor.h"
 
 #include <optional>
+#include <utility>
 
 // The strip along the top of a band column that offers a new crossover: while the pointer is
 // over its sensitive area a "+" follows it, and a click there asks the editor, through a change

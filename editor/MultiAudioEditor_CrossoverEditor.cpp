@@ -5,7 +5,7 @@
 #include "processor/ParameterIds.h"
 
 MultiAudioEditor::CrossoverEditor::CrossoverEditor (size_t index, MultiAudioProcessor& processorToUse)
-    : crossoverIndex (index), processor (processorToUse), removeButton (juce::translate ("X"), juce::translate ("X"))
+    : crossoverIndex (index), processor (processorToUse), removeButton (juce::translate ("X"))
 {
     group.setInterceptsMouseClicks (false, false);
     setBufferedToImage (true);

@@ -205,6 +205,8 @@ TEST (ColumnBindings, IdentifiersAndParameters)
     EXPECT_EQ (columns.editors[1]->slider.getComponentID(), "crossover-2");
     EXPECT_EQ (columns.editors[1]->removeButton.getComponentID(), "remove-2");
     EXPECT_EQ (columns.editors[1]->removeButton.getButtonText(), "X");
+    EXPECT_EQ (columns.editors[1]->removeButton.getName(), "X");
+    EXPECT_TRUE (columns.editors[1]->removeButton.getTooltip().isEmpty());
 
     setPlain (columns.processor, compgainId (2), 2.0f);
     EXPECT_NEAR (display.gainSlider.getValue(), 2.0, 1.0e-3);
