@@ -1,0 +1,80 @@
+#pragma once
+
+#include "TestHostFactory.h"
+#include "TestHostTransport.h"
+#include "TestHostViewContainer.h"
+#include "TestInstanceAutomation.h"
+#include "TestInstanceController.h"
+#include "TestLedger.h"
+#include "TestModule.h"
+
+#include <array>
+#include <memory>
+
+// The object a host hands to a GUI component: it answers the instance's controller interfaces and, for the
+// effect-parameters interface, the instance's own effect-parameters component.
+class TestInstanceViewObject : public TestHostObject<IACFUnknown>
+{
+public:
+    TestInstanceViewObject (TestLedger& ledgerToUse, IACFUnknown& controllerToUse);
+
+    ACFRESULT QueryInterface (const acfUID& interfaceId, void** outInterface) override;
+
+    AAX_IACFEffectParameters* effect = nullptr;
+
+private:
+    IACFUnknown& controller;
+};
+
+// A host running one instance of the module: its controller, transport and automation, the instance's
+// effect-parameters component (and, on request, its GUI component), and the algorithm context the description
+// registered, run block by block. Every host object records its references in the instance's own ledger.
+class TestInstanceHost
+{
+public:
+    static constexpr int maximumBlockSize = 1024;
+
+    TestInstanceHost (const TestModule& moduleToUse, int channelsToUse = 2);
+    ~TestInstanceHost();
+
+    TestInstanceHost (const TestInstanceHost&) = delete;
+    TestInstanceHost& operator= (const TestInstanceHost&) = delete;
+
+    // Creates and initialises the effect-parameters component; the result of its initialisation.
+    AAX_Result Initialize();
+    // Creates and initialises the GUI component over the view object; the result of its initialisation.
+    AAX_Result OpenGUI();
+    // Uninitialises and releases the GUI component, then the effect-parameters component.
+    void Close();
+
+    // The host answers the parameter requests the instance made, then has it generate its packets.
+    void AnswerRequests();
+
+    // Sets up the algorithm's private data through the instance, as a host does before the first block.
+    void PrepareAlgorithm();
+    // Runs one block through the algorithm: channels of numSamples samples in, the same number out.
+    void ProcessBlock (const float* const* input, float* const* output, int numSamples);
+
+    TestLedger ledger;
+    TestHostFactory factory{ledger, "factory", 1};
+    TestHostTransport transport{ledger, "transport", 1};
+    TestInstanceAutomation automation{ledger, "automation"};
+    TestInstanceController controller;
+    TestHostViewContainer viewContainer{ledger, "viewContainer", 1};
+    TestInstanceViewObject viewObject;
+
+    AAX_IACFEffectParameters_V4* effect = nullptr;
+    AAX_IACFEffectGUI* gui = nullptr;
+
+private:
+    const TestModule& module;
+    const int channels;
+    TestModule::ProcessProcedure algorithm = nullptr;
+
+    // The private data the description asked for: the instance link, the prepared flag, the meter taps and the
+    // side-chain index, each in a block of its own as a host allocates them.
+    alignas (void*) std::array<unsigned char, 8> instanceData{};
+    int32_t preparedFlag = 0;
+    alignas (void*) std::array<unsigned char, 8> meterTaps{};
+    alignas (void*) std::array<unsigned char, 8> sideChain{};
+};
