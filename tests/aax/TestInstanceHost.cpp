@@ -44,7 +44,14 @@ ACFRESULT TestInstanceViewObject::QueryInterface (const acfUID& interfaceId, voi
     return controller.QueryInterface (interfaceId, outInterface);
 }
 
+TestInstanceHost::TestInstanceHost() : TestInstanceHost (nullptr, 2) {}
+
 TestInstanceHost::TestInstanceHost (const TestModule& moduleToUse, int channelsToUse)
+    : TestInstanceHost (&moduleToUse, channelsToUse)
+{
+}
+
+TestInstanceHost::TestInstanceHost (const TestModule* moduleToUse, int channelsToUse)
     : controller (ledger, "controller", channelsToUse), viewObject (ledger, *controller.Unknown()),
       module (moduleToUse), channels (channelsToUse)
 {
@@ -62,19 +69,24 @@ TestInstanceHost::~TestInstanceHost()
 
 AAX_Result TestInstanceHost::Initialize()
 {
-    effect = module.NewEffectParameters();
+    algorithm = module->AlgorithmFor (channels);
+    return Initialize (module->NewEffectParameters());
+}
+
+AAX_Result TestInstanceHost::Initialize (AAX_IACFEffectParameters_V4* component)
+{
+    effect = component;
 
     if (effect == nullptr)
         return AAX_ERROR_NULL_OBJECT;
 
     viewObject.effect = effect;
-    algorithm = module.AlgorithmFor (channels);
     return effect->Initialize (controller.Unknown());
 }
 
 AAX_Result TestInstanceHost::OpenGUI()
 {
-    gui = module.NewGUI();
+    gui = module->NewGUI();
     return gui != nullptr ? gui->Initialize (viewObject.Unknown()) : AAX_ERROR_NULL_OBJECT;
 }
 

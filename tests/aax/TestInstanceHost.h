@@ -35,6 +35,8 @@ public:
     static constexpr int maximumBlockSize = 1024;
 
     TestInstanceHost (const TestModule& moduleToUse, int channelsToUse = 2);
+    // A host for components the test makes itself.
+    TestInstanceHost();
     ~TestInstanceHost();
 
     TestInstanceHost (const TestInstanceHost&) = delete;
@@ -42,6 +44,8 @@ public:
 
     // Creates and initialises the effect-parameters component; the result of its initialisation.
     AAX_Result Initialize();
+    // Initialises a component the test made, taking over the one reference the test held.
+    AAX_Result Initialize (AAX_IACFEffectParameters_V4* component);
     // Creates and initialises the GUI component over the view object; the result of its initialisation.
     AAX_Result OpenGUI();
     // Uninitialises and releases the GUI component, then the effect-parameters component.
@@ -67,7 +71,9 @@ public:
     AAX_IACFEffectGUI* gui = nullptr;
 
 private:
-    const TestModule& module;
+    TestInstanceHost (const TestModule* moduleToUse, int channelsToUse);
+
+    const TestModule* module = nullptr;
     const int channels;
     TestModule::ProcessProcedure algorithm = nullptr;
 
