@@ -4,6 +4,9 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace
 {
 using RegisterPlugin = ACFRESULT (*) (IACFUnknown*, IACFUnknown**);
@@ -15,10 +18,42 @@ constexpr int32_t createEffectParametersKind = 0;
 constexpr int32_t createGUIKind = 1;
 // The stem formats' channel count is their low 16 bits; the property number of the input stem format.
 constexpr int32_t inputStemFormatProperty = 51;
+// The instances' preset stores write their presets file under $XDG_CONFIG_HOME: a test program that has not
+// pointed it elsewhere gets a folder of its own for the run, never the user's.
+class PrivateConfigFolder
+{
+public:
+    PrivateConfigFolder()
+    {
+        if (std::getenv ("XDG_CONFIG_HOME") != nullptr)
+            return;
+
+        char pattern[] = "/tmp/qelb-aax-config-XXXXXX";
+
+        if (mkdtemp (pattern) != nullptr)
+        {
+            folder = pattern;
+            setenv ("XDG_CONFIG_HOME", pattern, 1);
+        }
+    }
+
+    ~PrivateConfigFolder()
+    {
+        std::error_code ignored;
+
+        if (!folder.empty())
+            std::filesystem::remove_all (folder, ignored);
+    }
+
+private:
+    std::string folder;
+};
 } // namespace
 
 TestModule::TestModule()
 {
+    static PrivateConfigFolder configFolder;
+
     registration.AnswerSuccess();
     handle = dlopen (QELB_AAX_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
 
