@@ -40,6 +40,11 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     build-tsan/tests/processor_tests --gtest_brief=1 \
     --gtest_filter='MultibandEngineThreads.*:MultibandEngineRealTime.*:Concurrency.*:AnalyserFeed.*:Analyser.*' \
     || fail "threaded tests failed under ThreadSanitizer (details above)"
+# An AAX host automates an instance of the AAX module while its audio thread runs the algorithm.
+cmake --build build-tsan -j "$QELB_JOBS" --target aax_tests || fail "build failed in build-tsan"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    build-tsan/tests/aax_tests --gtest_brief=1 --gtest_filter='AAXInstanceThreads.*' \
+    || fail "AAX automation test failed under ThreadSanitizer (details above)"
 
 # The suite's count once more as the last line, after the sanitizer runs.
 total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$ctest_summary")
