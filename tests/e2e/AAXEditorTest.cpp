@@ -37,14 +37,6 @@ private:
     XTestWindow& window;
 };
 
-// The host gives its window the size the editor asks for, as it does after handing the window over.
-void FitWindowToEditor (AAX_IACFEffectGUI& gui, XTestWindow& window)
-{
-    AAX_Point size;
-    ASSERT_EQ (gui.GetViewSize (&size), AAX_SUCCESS);
-    window.Resize (static_cast<int> (size.horz), static_cast<int> (size.vert));
-}
-
 // The host's idle time: its GUI timer fires every 20 ms for a while.
 void RunHostTimer (AAX_IACFEffectGUI& gui, const XTestWindow& window, int milliseconds = 1500)
 {
@@ -75,8 +67,7 @@ size_t SaveAndCountColours (const XTestWindow& window, const juce::String& name)
 
 TEST (AAXEditor, OpensInTheHostWindowMovesWithAReplacedContainerAndCloses)
 {
-    XTestWindow first (320, 240), second (320, 240);
-    if (!first.Valid())
+    if (!XTestWindow (1, 1).Valid())
         GTEST_SKIP() << "no X display";
 
     TestModule module;
@@ -87,21 +78,28 @@ TEST (AAXEditor, OpensInTheHostWindowMovesWithAReplacedContainerAndCloses)
         TestInstanceHost host (module);
         ASSERT_EQ (host.Initialize(), AAX_SUCCESS);
         ASSERT_EQ (host.OpenGUI(), AAX_SUCCESS);
-        WindowViewContainer firstContainer (host.ledger, "firstWindow", first);
-        WindowViewContainer secondContainer (host.ledger, "secondWindow", second);
         auto& gui = *host.gui;
 
+        // The host asks the editor's size before it makes a window for it.
+        AAX_Point size;
+        ASSERT_EQ (gui.GetViewSize (&size), AAX_SUCCESS);
+        const int width = static_cast<int> (size.horz), height = static_cast<int> (size.vert);
+        EXPECT_GT (width, 100);
+        EXPECT_GT (height, 100);
+
+        XTestWindow first (width, height), second (width, height);
+        WindowViewContainer firstContainer (host.ledger, "firstWindow", first);
+        WindowViewContainer secondContainer (host.ledger, "secondWindow", second);
+
         ASSERT_EQ (gui.SetViewContainer (firstContainer.Unknown()), AAX_SUCCESS);
-        RunHostTimer (gui, first, 200);
-        FitWindowToEditor (gui, first);
+        first.Show();
         RunHostTimer (gui, first);
         EXPECT_EQ (first.ChildWindows(), 1);
-        EXPECT_GT (first.Width(), 320);
         EXPECT_GT (SaveAndCountColours (first, "aax-editor-in-host-window"), 50u);
 
         // A new container while attached: the editor leaves the first window before it appears in the second.
         ASSERT_EQ (gui.SetViewContainer (secondContainer.Unknown()), AAX_SUCCESS);
-        FitWindowToEditor (gui, second);
+        second.Show();
         RunHostTimer (gui, second);
         EXPECT_EQ (first.ChildWindows(), 0);
         EXPECT_EQ (second.ChildWindows(), 1);

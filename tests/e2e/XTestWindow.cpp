@@ -33,7 +33,6 @@ XTestWindow::XTestWindow (int widthToUse, int heightToUse)
         XCreateSimpleWindow (connection->display, RootWindow (connection->display, screen), 0, 0,
                              static_cast<unsigned> (width), static_cast<unsigned> (height), 0,
                              BlackPixel (connection->display, screen), WhitePixel (connection->display, screen));
-    XMapWindow (connection->display, connection->window);
     XSync (connection->display, False);
 }
 
@@ -49,6 +48,12 @@ XTestWindow::~XTestWindow()
 bool XTestWindow::Valid() const
 {
     return connection->display != nullptr;
+}
+
+void XTestWindow::Show()
+{
+    XMapWindow (connection->display, connection->window);
+    XSync (connection->display, False);
 }
 
 void* XTestWindow::NativeView() const

@@ -9,8 +9,8 @@
 class XTestWindow
 {
 public:
-    // Opens its own connection to $DISPLAY and, as a host does, keeps X errors from ending the process;
-    // Valid() is false when there is no display.
+    // Opens its own connection to $DISPLAY and, as a host does, keeps X errors from ending the process; the
+    // window is made hidden. Valid() is false when there is no display.
     XTestWindow (int width, int height);
     ~XTestWindow();
 
@@ -18,6 +18,8 @@ public:
     XTestWindow& operator= (const XTestWindow&) = delete;
 
     bool Valid() const;
+    // Maps the window: a host shows its window once the editor is inside it.
+    void Show();
     // The window as a native view pointer, the way a host hands it to a plug-in.
     void* NativeView() const;
     void Resize (int width, int height);

@@ -116,6 +116,10 @@ AAX_Result AAX_CEffectParameters::Uninitialize()
     mController.reset();
     mAutomationDelegate.reset();
     mTransport.reset();
+
+    // The packets outlive the initialisation; a late request for coefficients must not reach a deleted controller.
+    mParameterManager.Initialize (nullptr);
+    mPacketDispatcher.Initialize (nullptr, this);
     return AAX_SUCCESS;
 }
 
