@@ -2,8 +2,8 @@
 
 #include "AAX_ITaperDelegate.h"
 
+#include <cmath>
 #include <cstdint>
-#include <limits>
 
 // A straight-line taper: normalised 0 is the minimum, normalised 1 the maximum; the minimum may lie above the
 // maximum. Real values are not quantised (RealPrecision 0 is the only one built).
@@ -53,7 +53,7 @@ private:
         const auto minimum = static_cast<double> (mMinimumValue);
         const auto maximum = static_cast<double> (mMaximumValue);
 
-        if (minimum == maximum || value != value)
+        if (minimum == maximum || std::isnan (value))
             return minimum;
 
         const double low = minimum < maximum ? minimum : maximum;

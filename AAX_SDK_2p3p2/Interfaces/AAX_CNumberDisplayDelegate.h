@@ -3,6 +3,7 @@
 #include "AAX_CString.h"
 #include "AAX_IDisplayDelegate.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -62,7 +63,7 @@ private:
         constexpr auto lowest = static_cast<double> (std::numeric_limits<T>::lowest());
         constexpr auto highest = static_cast<double> (std::numeric_limits<T>::max());
 
-        if (number != number)
+        if (std::isnan (number))
             return T (0);
 
         if (number < lowest)
