@@ -4,6 +4,7 @@
 #include "AAX_CPacket.h"
 #include "AAX_CPacketHandler.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -59,7 +60,7 @@ private:
 
     std::recursive_mutex mLock;
     std::map<AAX_CFieldIndex, std::unique_ptr<AAX_CPacket>> mPackets;
-    std::multimap<std::string, Registration> mRegistrations;
+    std::multimap<std::string, Registration, std::less<>> mRegistrations;
     AAX_IController* mController = nullptr;
     AAX_IEffectParameters* mEffectParameters = nullptr;
     uint64_t mDispatchCount = 0;

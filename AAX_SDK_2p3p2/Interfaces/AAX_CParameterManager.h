@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,5 +42,5 @@ public:
 private:
     AAX_IAutomationDelegate* mAutomationDelegate = nullptr;
     std::vector<std::unique_ptr<AAX_IParameter>> mParameters;
-    std::map<std::string, AAX_IParameter*> mParametersByID;
+    std::map<std::string, AAX_IParameter*, std::less<>> mParametersByID;
 };

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace
@@ -70,6 +71,11 @@ struct WriterCase
     std::function<void (Parser&)> addFields;
     ChunkBytes data;
 };
+
+void PrintTo (const WriterCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
 
 const WriterCase writerCases[] = {
     {"no fields", [] (Parser&) {}, versionWord},
@@ -152,6 +158,11 @@ struct ReaderCase
     ChunkBytes data;
     std::vector<ExpectedField> fields;
 };
+
+void PrintTo (const ReaderCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
 
 const ReaderCase readerCases[] = {
     {"float",
@@ -236,6 +247,11 @@ struct UnreadableCase
     size_t changedByte;
 };
 
+void PrintTo (const UnreadableCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
+
 const UnreadableCase unreadableCases[] = {
     {"size 0", 0, 99},       {"size 3", 3, 99},       {"size 4 holds only the word", 4, 99},
     {"size -1", -1, 99},     {"size -4", -4, 99},     {"lowest size", std::numeric_limits<int32_t>::min(), 99},
@@ -311,6 +327,11 @@ struct OverlongCase
     std::vector<ExpectedField> fields;
 };
 
+void PrintTo (const OverlongCase& row, std::ostream* stream)
+{
+    *stream << row.name;
+}
+
 const OverlongCase overlongCases[] = {
     {"text value without its NUL",
      controlsChunk + Chars ("r_t") + ChunkBytes{0} + Chars ("abcdefgh"),
@@ -330,8 +351,7 @@ const OverlongCase overlongCases[] = {
      versionWord + Chars ("s_n") + ChunkBytes{0} + ChunkBytes{0, 3},
      {{Parser::eFieldType_Int16, "n", 3, ""}}},
     {"name of 253 characters, the longest that is read whole",
-     versionWord + Chars ("d_") + ChunkBytes (253, 'n') + ChunkBytes{0} +
-         ChunkBytes{0x3F, 0xF0, 0, 0, 0, 0, 0, 0},
+     versionWord + Chars ("d_") + ChunkBytes (253, 'n') + ChunkBytes{0} + ChunkBytes{0x3F, 0xF0, 0, 0, 0, 0, 0, 0},
      {{Parser::eFieldType_Double, std::string (253, 'n'), 0x3FF0000000000000, ""}}},
 };
 

@@ -268,6 +268,9 @@ void AAX_CChunkDataParser::LoadChunk (const AAX_SPlugInChunk& chunk)
             break;
         case 'r':
         {
+            if (remaining (position) == 0)
+                return;
+
             const auto* text = data + position;
             const auto* textEnd = static_cast<const unsigned char*> (std::memchr (text, 0, remaining (position)));
 
