@@ -409,3 +409,82 @@ TEST (EffectParametersHost, ReleasedWithoutUninitialisingLeavesNoReference)
     EXPECT_EQ (primary->Release(), 0u);
     EXPECT_TRUE (host.ledger.Balanced()) << host.ledger.Report();
 }
+
+namespace
+{
+struct FixedAnswer
+{
+    const char* name;
+    AAX_Result (*call) (AAX_IACFEffectParameters_V4& effect);
+    AAX_Result expected;
+};
+
+// The operations the base leaves to derived classes, or answers with a constant for the host.
+const FixedAnswer fixedAnswers[] = {
+    {"ValueInfo",
+     [] (AAX_IACFEffectParameters_V4& e)
+     {
+         int32_t value = 9;
+         const auto result = e.GetParameterValueInfo ("p", 0, &value);
+         return value == 0 ? result : AAX_Result (1);
+     },
+     AAX_ERROR_UNIMPLEMENTED},
+    {"CurveData", [] (AAX_IACFEffectParameters_V4& e) { return e.GetCurveData (0, nullptr, 0, nullptr); },
+     AAX_ERROR_UNIMPLEMENTED},
+    {"CustomData",
+     [] (AAX_IACFEffectParameters_V4& e)
+     {
+         uint32_t size = 9;
+         const auto result = e.GetCustomData (0, 0, nullptr, &size);
+         return size == 0 ? result : AAX_Result (1);
+     },
+     AAX_SUCCESS},
+    {"SetCustomData", [] (AAX_IACFEffectParameters_V4& e) { return e.SetCustomData (0, 0, nullptr); }, AAX_SUCCESS},
+    {"MIDITransfers", [] (AAX_IACFEffectParameters_V4& e) { return e.DoMIDITransfers(); }, AAX_SUCCESS},
+    {"HybridRendering", [] (AAX_IACFEffectParameters_V4& e) { return e.RenderAudioHybrid (nullptr); },
+     AAX_ERROR_UNIMPLEMENTED},
+    {"MIDINodes", [] (AAX_IACFEffectParameters_V4& e) { return e.UpdateMIDINodes (0, nullptr); }, AAX_SUCCESS},
+    {"ControlMIDINodes", [] (AAX_IACFEffectParameters_V4& e) { return e.UpdateControlMIDINodes (0, nullptr); },
+     AAX_SUCCESS},
+    {"CurveMeters",
+     [] (AAX_IACFEffectParameters_V4& e)
+     {
+         uint32_t x = 0, y = 0;
+         return e.GetCurveDataMeterIds (0, &x, &y);
+     },
+     AAX_ERROR_UNIMPLEMENTED},
+    {"CurveRange",
+     [] (AAX_IACFEffectParameters_V4& e)
+     {
+         float a = 0, b = 0, c = 0, d = 0;
+         return e.GetCurveDataDisplayRange (0, &a, &b, &c, &d);
+     },
+     AAX_ERROR_UNIMPLEMENTED},
+    {"TimerWakeup", [] (AAX_IACFEffectParameters_V4& e) { return e.TimerWakeup(); }, AAX_SUCCESS},
+    {"UpdateTouch", [] (AAX_IACFEffectParameters_V4& e) { return e.UpdateParameterTouch ("p", true); }, AAX_SUCCESS},
+    {"ResetFieldData",
+     [] (AAX_IACFEffectParameters_V4& e)
+     {
+         unsigned char data[6] = {1, 2, 3, 4, 5, 6};
+         const auto result = e.ResetFieldData (4, data, sizeof (data));
+         for (auto byte : data)
+             if (byte != 0)
+                 return AAX_Result (1);
+         return result;
+     },
+     AAX_SUCCESS},
+};
+
+class EffectParametersFixedAnswer : public EffectParameters, public ::testing::WithParamInterface<FixedAnswer>
+{
+};
+} // namespace
+
+TEST_P (EffectParametersFixedAnswer, IsTheBasesAnswer)
+{
+    Start ({TestEffect::FloatParameter ("p", "P")});
+    EXPECT_EQ (GetParam().call (*effect), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P (Operations, EffectParametersFixedAnswer, ::testing::ValuesIn (fixedAnswers),
+                          TestCaseName<FixedAnswer>);
