@@ -20,7 +20,7 @@ TEST (AAXInstanceThreads, ParametersAutomatedWhileAudioRuns)
     ASSERT_TRUE (module.Ready (whyNot)) << whyNot;
     TestInstanceHost host (module);
     ASSERT_EQ (host.Initialize(), AAX_SUCCESS);
-    host.PrepareAlgorithm();
+    ASSERT_TRUE (host.PrepareAlgorithm());
 
     constexpr int blockSize = 256;
     constexpr int blocks = 400;

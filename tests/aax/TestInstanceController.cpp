@@ -2,6 +2,7 @@
 
 #include "AAX_Errors.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -55,6 +56,16 @@ int32_t TestInstanceController::PacketWord (uint32_t fieldIndex) const
         std::memcpy (&word, found->second.data(), std::min (sizeof (word), found->second.size()));
 
     return word;
+}
+
+void TestInstanceController::CopyPacket (uint32_t fieldIndex, void* destination, size_t size) const
+{
+    const std::lock_guard<std::mutex> lock (packetLock);
+    std::memset (destination, 0, size);
+    const auto found = packets.find (fieldIndex);
+
+    if (found != packets.end())
+        std::memcpy (destination, found->second.data(), std::min (size, found->second.size()));
 }
 
 int TestInstanceController::PacketsPosted (uint32_t fieldIndex) const

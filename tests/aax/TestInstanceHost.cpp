@@ -8,19 +8,26 @@
 
 namespace
 {
-// The ports of the algorithm context, in the order the description registered them.
-enum Port : AAX_CFieldIndex
+// The numbers a component registration's arguments were recorded as.
+std::vector<int32_t> Numbers (const std::string& arguments)
 {
-    inputPort = 0,
-    outputPort,
-    blockSizePort,
-    bypassPort,
-    instancePort,
-    preparedPort,
-    meterTapsPort,
-    sideChainPort,
-    numPorts
-};
+    std::vector<int32_t> numbers;
+    size_t start = 0;
+
+    while (start < arguments.size())
+    {
+        const size_t end = arguments.find (',', start);
+        numbers.push_back (
+            std::stoi (arguments.substr (start, end == std::string::npos ? std::string::npos : end - start)));
+        start = end == std::string::npos ? arguments.size() : end + 1;
+    }
+
+    return numbers;
+}
+
+// Host slots of a component description that add a port to the algorithm context.
+constexpr int audioInSlot = 5, audioOutSlot = 6, blockSizeSlot = 7, dataInSlot = 11, privateDataSlot = 13;
+constexpr int processProcSlot = 16;
 } // namespace
 
 TestInstanceViewObject::TestInstanceViewObject (TestLedger& ledgerToUse, IACFUnknown& controllerToUse)
@@ -114,13 +121,55 @@ void TestInstanceHost::AnswerRequests()
     effect->GenerateCoefficients();
 }
 
-void TestInstanceHost::PrepareAlgorithm()
+bool TestInstanceHost::PrepareAlgorithm()
 {
-    effect->ResetFieldData (instancePort, instanceData.data(), static_cast<uint32_t> (instanceData.size()));
-    effect->ResetFieldData (preparedPort, &preparedFlag, sizeof (preparedFlag));
-    effect->ResetFieldData (meterTapsPort, meterTaps.data(), static_cast<uint32_t> (meterTaps.size()));
-    effect->ResetFieldData (sideChainPort, sideChain.data(), static_cast<uint32_t> (sideChain.size()));
+    const auto* component = module != nullptr ? module->ComponentFor (channels) : nullptr;
+
+    if (component == nullptr || algorithm == nullptr)
+        return false;
+
+    ports.clear();
+    contextSize = 0;
+    bool complete = true;
+
+    for (const auto& call : component->Calls())
+    {
+        if (call.slot == processProcSlot)
+            continue;
+
+        const auto numbers = Numbers (call.arguments);
+        Port port{Port::Kind::audioIn, numbers.empty() ? -1 : numbers[0], 0, {}};
+
+        if (call.slot == audioInSlot)
+            port.kind = Port::Kind::audioIn;
+        else if (call.slot == audioOutSlot)
+            port.kind = Port::Kind::audioOut;
+        else if (call.slot == blockSizeSlot)
+            port.kind = Port::Kind::blockSize;
+        else if (call.slot == dataInSlot && numbers.size() == 3)
+            port = {Port::Kind::packet, numbers[0], static_cast<uint32_t> (numbers[1]), {}};
+        else if (call.slot == privateDataSlot && numbers.size() == 3)
+            port = {Port::Kind::privateData, numbers[0], static_cast<uint32_t> (numbers[1]), {}};
+        else
+            complete = false;
+
+        if (port.index < 0)
+        {
+            complete = false;
+            continue;
+        }
+
+        port.storage.assign ((port.size + 7) / 8 + 1, 0);
+        contextSize = std::max (contextSize, static_cast<size_t> (port.index) + 1);
+        ports.push_back (std::move (port));
+    }
+
+    for (auto& port : ports)
+        if (port.kind == Port::Kind::privateData)
+            effect->ResetFieldData (port.index, port.storage.data(), port.size);
+
     effect->GenerateCoefficients();
+    return complete;
 }
 
 void TestInstanceHost::ProcessBlock (const float* const* input, float* const* output, int numSamples)
@@ -134,18 +183,33 @@ void TestInstanceHost::ProcessBlock (const float* const* input, float* const* ou
     }
 
     int32_t blockSize = numSamples;
-    // The host hands the algorithm the last bypass packet posted before the block starts.
-    int32_t bypass = controller.PacketWord (bypassPort);
+    std::vector<void*> context (contextSize, nullptr);
 
-    std::array<void*, numPorts> context{};
-    context[inputPort] = inputs.data();
-    context[outputPort] = outputs.data();
-    context[blockSizePort] = &blockSize;
-    context[bypassPort] = &bypass;
-    context[instancePort] = instanceData.data();
-    context[preparedPort] = &preparedFlag;
-    context[meterTapsPort] = meterTaps.data();
-    context[sideChainPort] = sideChain.data();
+    for (auto& port : ports)
+    {
+        auto& field = context[static_cast<size_t> (port.index)];
+
+        switch (port.kind)
+        {
+        case Port::Kind::audioIn:
+            field = inputs.data();
+            break;
+        case Port::Kind::audioOut:
+            field = outputs.data();
+            break;
+        case Port::Kind::blockSize:
+            field = &blockSize;
+            break;
+        case Port::Kind::packet:
+            // The algorithm reads the last packet posted before the block starts.
+            controller.CopyPacket (static_cast<uint32_t> (port.index), port.storage.data(), port.size);
+            field = port.storage.data();
+            break;
+        case Port::Kind::privateData:
+            field = port.storage.data();
+            break;
+        }
+    }
 
     void* const instances[] = {context.data()};
     algorithm (instances, instances + 1);

@@ -8,7 +8,7 @@
 #include "TestLedger.h"
 #include "TestModule.h"
 
-#include <array>
+#include <vector>
 #include <memory>
 
 // The object a host hands to a GUI component: it answers the instance's controller interfaces and, for the
@@ -54,8 +54,10 @@ public:
     // The host answers the parameter requests the instance made, then has it generate its packets.
     void AnswerRequests();
 
-    // Sets up the algorithm's private data through the instance, as a host does before the first block.
-    void PrepareAlgorithm();
+    // Builds the algorithm context from the ports the instance's component registered and sets up its private
+    // data through the instance, as a host does before the first block. False when a port is of a kind this host
+    // does not provide.
+    bool PrepareAlgorithm();
     // Runs one block through the algorithm: channels of numSamples samples in, the same number out.
     void ProcessBlock (const float* const* input, float* const* output, int numSamples);
 
@@ -77,10 +79,25 @@ private:
     const int channels;
     TestModule::ProcessProcedure algorithm = nullptr;
 
-    // The private data the description asked for: the instance link, the prepared flag, the meter taps and the
-    // side-chain index, each in a block of its own as a host allocates them.
-    alignas (void*) std::array<unsigned char, 8> instanceData{};
-    int32_t preparedFlag = 0;
-    alignas (void*) std::array<unsigned char, 8> meterTaps{};
-    alignas (void*) std::array<unsigned char, 8> sideChain{};
+    // One port of the algorithm context as the component registered it, with the memory the host gives it.
+    struct Port
+    {
+        enum class Kind
+        {
+            audioIn,
+            audioOut,
+            blockSize,
+            packet,
+            privateData
+        };
+
+        Kind kind;
+        AAX_CFieldIndex index;
+        uint32_t size;
+        // Eight-byte aligned, as a host aligns the data it allocates.
+        std::vector<uint64_t> storage;
+    };
+
+    std::vector<Port> ports;
+    size_t contextSize = 0;
 };

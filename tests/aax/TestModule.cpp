@@ -1,5 +1,7 @@
 #include "TestModule.h"
 
+#include "TestHostComponentDescriptor.h"
+
 #include "platform/ACFInterfaceIds.h"
 
 #include <dlfcn.h>
@@ -131,7 +133,7 @@ AAX_IACFEffectGUI* TestModule::NewGUI() const
     return static_cast<AAX_IACFEffectGUI*> (answer);
 }
 
-TestModule::ProcessProcedure TestModule::AlgorithmFor (int channels) const
+const TestHostComponentDescriptor* TestModule::ComponentFor (int channels) const
 {
     for (const auto* component : registration.collections.back()->effects.at (0).descriptor->components)
         for (const auto& proc : component->processProcs)
@@ -139,11 +141,21 @@ TestModule::ProcessProcedure TestModule::AlgorithmFor (int channels) const
             const auto format = proc.properties.find (inputStemFormatProperty);
 
             if (format != proc.properties.end() &&
-                (static_cast<uint32_t> (format->second) & 0xFFFFu) == uint32_t (channels))
-                return reinterpret_cast<ProcessProcedure> (const_cast<void*> (proc.procedure));
+                (static_cast<uint32_t> (format->second) & 0xFFFFu) == static_cast<uint32_t> (channels))
+                return component;
         }
 
     return nullptr;
+}
+
+TestModule::ProcessProcedure TestModule::AlgorithmFor (int channels) const
+{
+    const auto* component = ComponentFor (channels);
+
+    if (component == nullptr || component->processProcs.empty())
+        return nullptr;
+
+    return reinterpret_cast<ProcessProcedure> (const_cast<void*> (component->processProcs.front().procedure));
 }
 
 int32_t TestModule::LiveObjects() const

@@ -28,7 +28,9 @@ public:
     AAX_IACFEffectParameters_V4* NewEffectParameters() const;
     AAX_IACFEffectGUI* NewGUI() const;
 
-    // The algorithm of the component with this many channels in and out, or null.
+    // The component with this many channels in and out, as the description registered it, or null; and its
+    // algorithm.
+    const TestHostComponentDescriptor* ComponentFor (int channels) const;
     using ProcessProcedure = void (*) (void* const instancesBegin[], const void* instancesEnd);
     ProcessProcedure AlgorithmFor (int channels) const;
 

@@ -59,7 +59,7 @@ TEST (AAXAudioPath, AlgorithmGivesWhatTheVst3BundleGives)
     TestInstanceHost aax (module);
     aax.controller.sampleRate = static_cast<float> (e2eSampleRate);
     ASSERT_EQ (aax.Initialize(), AAX_SUCCESS);
-    aax.PrepareAlgorithm();
+    ASSERT_TRUE (aax.PrepareAlgorithm());
 
     // Both are prepared before the settings change, so both glide to them from the same first block on.
     for (const auto& setting : settings)
@@ -72,7 +72,7 @@ TEST (AAXAudioPath, AlgorithmGivesWhatTheVst3BundleGives)
     // An instance left at its defaults shows that the settings reached the algorithm at all.
     TestInstanceHost untouched (module);
     ASSERT_EQ (untouched.Initialize(), AAX_SUCCESS);
-    untouched.PrepareAlgorithm();
+    ASSERT_TRUE (untouched.PrepareAlgorithm());
 
     auto vst3Audio = makeTestSweep (static_cast<int> (e2eSampleRate));
     const auto aaxAudio = RenderThroughAAX (aax, vst3Audio);
