@@ -437,3 +437,30 @@ TEST (AAXInstanceLifetime, ClosedInstancesLeaveNothingBehind)
     module.Unload();
     EXPECT_TRUE (module.registration.ledger.Balanced()) << module.registration.ledger.Report();
 }
+
+// The master bypass travels as a packet to the algorithm, which then hands the input back untouched.
+TEST_F (AAXInstance, MasterBypassPacketMakesTheAlgorithmPassTheInputThrough)
+{
+    auto host = NewInstance();
+    ASSERT_TRUE (host->PrepareAlgorithm());
+    ASSERT_EQ (host->effect->SetParameterNormalizedValue ("output", 0.0), AAX_SUCCESS);
+    ASSERT_EQ (host->effect->SetParameterNormalizedValue ("MasterBypassID", 1.0), AAX_SUCCESS);
+    host->AnswerRequests();
+
+    constexpr int blockSize = 256;
+    std::vector<float> left (blockSize), right (blockSize), outLeft (blockSize), outRight (blockSize);
+    for (int block = 0; block < 8; ++block)
+    {
+        for (int i = 0; i < blockSize; ++i)
+        {
+            left[static_cast<size_t> (i)] = 0.5f * std::sin (0.01f * static_cast<float> (block * blockSize + i));
+            right[static_cast<size_t> (i)] = 0.25f * std::cos (0.03f * static_cast<float> (block * blockSize + i));
+        }
+
+        const float* in[] = {left.data(), right.data()};
+        float* out[] = {outLeft.data(), outRight.data()};
+        host->ProcessBlock (in, out, blockSize);
+        ASSERT_EQ (outLeft, left) << "block " << block;
+        ASSERT_EQ (outRight, right) << "block " << block;
+    }
+}
