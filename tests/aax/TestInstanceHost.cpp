@@ -30,27 +30,6 @@ constexpr int audioInSlot = 5, audioOutSlot = 6, blockSizeSlot = 7, dataInSlot =
 constexpr int processProcSlot = 16;
 } // namespace
 
-TestInstanceViewObject::TestInstanceViewObject (TestLedger& ledgerToUse, IACFUnknown& controllerToUse)
-    : TestHostObject (ledgerToUse, "viewObject", 1), controller (controllerToUse)
-{
-}
-
-ACFRESULT TestInstanceViewObject::QueryInterface (const acfUID& interfaceId, void** outInterface)
-{
-    if (interfaceId == IID_AAX_IACFEffectParameters)
-    {
-        if (effect == nullptr)
-        {
-            *outInterface = nullptr;
-            return ACF_E_NOINTERFACE;
-        }
-
-        return effect->QueryInterface (interfaceId, outInterface);
-    }
-
-    return controller.QueryInterface (interfaceId, outInterface);
-}
-
 TestInstanceHost::TestInstanceHost() : TestInstanceHost (nullptr, 2) {}
 
 TestInstanceHost::TestInstanceHost (const TestModule& moduleToUse, int channelsToUse)

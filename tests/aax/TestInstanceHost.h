@@ -5,26 +5,12 @@
 #include "TestHostViewContainer.h"
 #include "TestInstanceAutomation.h"
 #include "TestInstanceController.h"
+#include "TestInstanceViewObject.h"
 #include "TestLedger.h"
 #include "TestModule.h"
 
 #include <vector>
 #include <memory>
-
-// The object a host hands to a GUI component: it answers the instance's controller interfaces and, for the
-// effect-parameters interface, the instance's own effect-parameters component.
-class TestInstanceViewObject : public TestHostObject<IACFUnknown>
-{
-public:
-    TestInstanceViewObject (TestLedger& ledgerToUse, IACFUnknown& controllerToUse);
-
-    ACFRESULT QueryInterface (const acfUID& interfaceId, void** outInterface) override;
-
-    AAX_IACFEffectParameters* effect = nullptr;
-
-private:
-    IACFUnknown& controller;
-};
 
 // A host running one instance of the module: its controller, transport and automation, the instance's
 // effect-parameters component (and, on request, its GUI component), and the algorithm context the description
