@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <new>
