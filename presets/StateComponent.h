@@ -79,6 +79,7 @@ private:
     void presetParameterChanged (float denormalisedValue);
     void writePresetParameter();
     void savePresetDialogClosed (int result);
+    bool canWritePresetFile() const;
     void closeSavePresetDialog();
     void showStatus (const juce::String& message);
     void hideStatus();
