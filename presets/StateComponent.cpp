@@ -161,8 +161,8 @@ void StateComponent::comboBoxChanged (juce::ComboBox*)
 
 void StateComponent::refreshPresetList()
 {
-    // Refilled silently, the selection following the store's current preset: an announced
-    // empty selection would reach the store after the caller had selected what it means.
+    // An announced empty selection would reach the store after the caller had selected the
+    // entry it means, so the list is refilled silently.
     presetBox.clear (juce::dontSendNotification);
     const auto names = presetStore->getPresetNames();
     for (int i = 0; i < names.size(); ++i)
