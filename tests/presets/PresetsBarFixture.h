@@ -116,6 +116,14 @@ protected:
         guitest::pumpMessages();
     }
 
+    // A button clicked in code shows its flash until it has been painted once and its timer
+    // has run; a window on screen paints at once, a component off screen only when drawn.
+    static void settleClickedButtons (juce::Component& shown)
+    {
+        shown.createComponentSnapshot (shown.getLocalBounds());
+        guitest::pumpMessages (150);
+    }
+
     void saveUserPresets (int count)
     {
         for (int i = 0; i < count; ++i)

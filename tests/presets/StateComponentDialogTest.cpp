@@ -256,7 +256,7 @@ TEST_F (PresetsBarDialog, aSaveThatCannotBeWrittenSaysSoAndListsNothingNew)
 
     guitest::Stage stage (juce::Colour (0xff404040), 950, 30);
     stage.addAndMakeVisible (*bar);
-    guitest::pumpMessages (150); // the clicked button's flash ends
+    settleClickedButtons (stage);
     const auto image = guitest::snapshot (stage, "presets-bar-save-failed");
     // The message covers the list in orange on black.
     const auto list = bar->presetBox.getBounds();

@@ -223,7 +223,7 @@ TEST_F (PresetsBar, aDeleteThatCannotBeWrittenSaysSoAndKeepsThePreset)
     EXPECT_EQ (bar->presetBox.getSelectedId(), factoryPresetCount + 1);
     EXPECT_EQ (store->getNumPresets(), factoryPresetCount + 1);
     EXPECT_EQ (changes.count, 1);
-    guitest::pumpMessages (150); // the clicked button's flash ends
+    settleClickedButtons (*bar);
     guitest::snapshot (*bar, "presets-bar-delete-failed");
 
     // The message gives way to the next action.
