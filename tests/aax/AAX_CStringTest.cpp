@@ -1,8 +1,9 @@
+#include "CommaLocale.h"
+
 #include "AAX_CString.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <iomanip>
 #include <stdexcept>
 #include <string>
@@ -138,16 +139,20 @@ INSTANTIATE_TEST_SUITE_P (Numbers, AppendNumber, ::testing::ValuesIn (appendCase
 
 TEST (AAX_CString, NumbersIgnoreACommaLocale)
 {
-    const std::string previous = std::setlocale (LC_NUMERIC, nullptr);
-
-    if (std::setlocale (LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale (LC_NUMERIC, "fr_FR.UTF-8") == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-
     AAX_CString text;
-    text.AppendNumber (1.5);
     double parsed = 0.0;
-    const bool read = AAX_CString ("2.25").ToDouble (&parsed);
-    std::setlocale (LC_NUMERIC, previous.c_str());
+    bool read = false;
+    bool active = false;
+
+    {
+        const CommaLocale commaLocale;
+        active = commaLocale.Active();
+        text.AppendNumber (1.5);
+        read = AAX_CString ("2.25").ToDouble (&parsed);
+    }
+
+    if (!active)
+        GTEST_SKIP() << "no locale with a decimal comma could be set";
 
     EXPECT_STREQ (text.Get(), "1.500");
     EXPECT_TRUE (read);
