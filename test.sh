@@ -22,11 +22,20 @@ cmake -S "$QELB_ROOT" -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELB_SAN
 cmake --build build-asan --target aax_tests -j "$QELB_JOBS" || fail "build failed in build-asan"
 build-asan/tests/aax_tests --gtest_brief=1 || fail "AAX library tests failed under the sanitizers"
 
-# The saved-state tests read damaged and random blobs: the same sanitizers, in the same folder.
-echo "== saved-state tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+# The saved-state tests read damaged and random blobs, the engine's bad-input tests NaN and
+# infinities: the same sanitizers, in the same folder.
+echo "== saved-state and bad-input tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --build build-asan --target processor_tests -j "$QELB_JOBS" || fail "build failed in build-asan"
-build-asan/tests/processor_tests --gtest_brief=1 --gtest_filter='SavedState.*' \
-    || fail "saved-state tests failed under the sanitizers"
+build-asan/tests/processor_tests --gtest_brief=1 --gtest_filter='SavedState.*:*MultibandEngineBadInput.*' \
+    || fail "saved-state or bad-input tests failed under the sanitizers"
+
+# The presets bar's save dialog outlives no bar: the bar closed while the dialog is open, and
+# every way of closing it. The same sanitizers; the dialog is a window, so under Xvfb.
+echo "== presets bar dialog tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --build build-asan --target presets_tests -j "$QELB_JOBS" || fail "build failed in build-asan"
+xvfb-run -a -s "-screen 0 1280x1024x24" build-asan/tests/presets_tests --gtest_brief=1 \
+    --gtest_filter='PresetsBarDialog.*:Closing/PresetsBarSave.*' \
+    || fail "presets bar dialog tests failed under the sanitizers"
 
 # The tests that run threads, again under ThreadSanitizer: parameters change on one thread
 # while another processes (and another saves and restores), the analyser threads start,

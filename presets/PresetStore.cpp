@@ -105,6 +105,16 @@ std::unique_ptr<juce::XmlElement> PresetStore::parseFactoryPresets()
     return juce::parseXML (juce::String::fromUTF8 (BinaryData::FactoryPresets_xml, BinaryData::FactoryPresets_xmlSize));
 }
 
+int PresetStore::getNumFactoryPresets()
+{
+    static const int count = []
+    {
+        const auto factory = parseFactoryPresets();
+        return factory != nullptr ? factory->getNumChildElements() : 0;
+    }();
+    return count;
+}
+
 juce::XmlElement::TextFormat PresetStore::getFileFormat()
 {
     juce::XmlElement::TextFormat format;

@@ -43,6 +43,8 @@ public:
     const juce::File& getKeptDamagedFile() const { return keptDamagedFile; }
 
     static std::unique_ptr<juce::XmlElement> parseFactoryPresets();
+    // The factory presets come first in every list: ids 1 to this number.
+    static int getNumFactoryPresets();
     // The text layout of every presets file: JUCE's default header, CR LF, wrapped at 60.
     static juce::XmlElement::TextFormat getFileFormat();
 
