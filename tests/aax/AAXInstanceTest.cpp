@@ -4,6 +4,7 @@
 
 #include "TestCaseName.h"
 #include "TestChunkRecord.h"
+#include "TestHostPageTable.h"
 #include "TestInstanceHost.h"
 #include "TestModule.h"
 
@@ -463,4 +464,15 @@ TEST_F (AAXInstance, MasterBypassPacketMakesTheAlgorithmPassTheInputThrough)
         ASSERT_EQ (outLeft, left) << "block " << block;
         ASSERT_EQ (outRight, right) << "block " << block;
     }
+}
+
+// The plug-in maps no controls onto a control surface: a page table the host hands over is looked at and handed
+// back, its references balanced.
+TEST_F (AAXInstance, PageTableUpdateIsDeclinedAndTheTableHandedBack)
+{
+    auto host = NewInstance();
+    TestHostPageTable table (host->ledger, "pageTable", 1);
+    EXPECT_EQ (host->effect->UpdatePageTable (0x50544C54, 8, nullptr, table.Unknown()), AAX_ERROR_UNIMPLEMENTED);
+    EXPECT_EQ (table.References(), 1u);
+    EXPECT_TRUE (table.Calls().empty());
 }
