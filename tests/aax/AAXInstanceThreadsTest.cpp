@@ -78,3 +78,39 @@ TEST (AAXInstanceThreads, ParametersAutomatedWhileAudioRuns)
     EXPECT_EQ (nonFinite.load(), 0);
     EXPECT_GT (round, 1);
 }
+
+// Some hosts ask for coefficients on another thread than the one that sets values: a packet's handler then
+// reads a parameter while the host changes it.
+TEST (AAXInstanceThreads, CoefficientsRequestedWhileValuesChange)
+{
+    TestModule module;
+    std::string whyNot;
+    ASSERT_TRUE (module.Ready (whyNot)) << whyNot;
+    TestInstanceHost host (module);
+    ASSERT_EQ (host.Initialize(), AAX_SUCCESS);
+
+    std::atomic<bool> changesDone{false};
+    std::atomic<int> failedDispatches{0};
+
+    std::thread coefficients (
+        [&]
+        {
+            while (!changesDone)
+                if (host.effect->GenerateCoefficients() != AAX_SUCCESS)
+                    ++failedDispatches;
+        });
+
+    for (int round = 0; round < 2000; ++round)
+    {
+        EXPECT_EQ (
+            host.effect->UpdateParameterNormalizedValue ("MasterBypassID", round % 2, AAX_eUpdateSource_Unspecified),
+            AAX_SUCCESS);
+        EXPECT_EQ (host.effect->UpdateParameterNormalizedValue ("output", (round % 100) / 100.0,
+                                                                AAX_eUpdateSource_Unspecified),
+                   AAX_SUCCESS);
+    }
+
+    changesDone = true;
+    coefficients.join();
+    EXPECT_EQ (failedDispatches.load(), 0);
+}

@@ -463,6 +463,9 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
     if (parameter == nullptr)
         return AAX_ERROR_INVALID_PARAMETER_ID;
 
+    // A coefficient request on another thread reads the value while it dispatches: change it under the
+    // dispatcher's lock.
+    const auto lock = mPacketDispatcher.LockForUpdate();
     const double previous = parameter->GetNormalizedValue();
     parameter->UpdateNormalizedValue (value);
     const AAX_Result result = mPacketDispatcher.SetDirty (id);
