@@ -22,11 +22,12 @@ cmake -S "$QELB_ROOT" -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELB_SAN
 cmake --build build-asan --target aax_tests -j "$QELB_JOBS" || fail "build failed in build-asan"
 build-asan/tests/aax_tests --gtest_brief=1 || fail "AAX library tests failed under the sanitizers"
 
-# The saved-state tests read damaged and random blobs: the same sanitizers, in the same folder.
-echo "== saved-state tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+# The saved-state tests read damaged and random blobs, the engine's bad-input tests NaN and
+# infinities: the same sanitizers, in the same folder.
+echo "== saved-state and bad-input tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --build build-asan --target processor_tests -j "$QELB_JOBS" || fail "build failed in build-asan"
-build-asan/tests/processor_tests --gtest_brief=1 --gtest_filter='SavedState.*' \
-    || fail "saved-state tests failed under the sanitizers"
+build-asan/tests/processor_tests --gtest_brief=1 --gtest_filter='SavedState.*:*MultibandEngineBadInput.*' \
+    || fail "saved-state or bad-input tests failed under the sanitizers"
 
 # The editor opened and closed a hundred times while audio runs on another thread: the same sanitizers.
 echo "== editor lifetime under AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -36,16 +37,20 @@ xvfb-run -a -s "-screen 0 1280x1024x24" build-asan/tests/editor_tests --gtest_br
 
 # The tests that run threads, again under ThreadSanitizer: parameters change on one thread
 # while another processes (and another saves and restores), the analyser threads start,
-# stop and read what the audio thread queues. Only the test program is built.
+# stop and read what the audio thread queues; AAX parameters change while packets are dispatched. Only the
+# test programs are built (the AAX tests with the module they load).
 echo "== threaded tests under ThreadSanitizer"
 cd "$QELB_ROOT"
 cmake -S "$QELB_ROOT" -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELB_SANITIZER=thread \
     >build-tsan.configure.log 2>&1 || { cat build-tsan.configure.log; fail "cmake configure failed for build-tsan"; }
-cmake --build build-tsan -j "$QELB_JOBS" --target processor_tests || fail "build failed in build-tsan"
+cmake --build build-tsan -j "$QELB_JOBS" --target processor_tests aax_tests || fail "build failed in build-tsan"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     build-tsan/tests/processor_tests --gtest_brief=1 \
     --gtest_filter='MultibandEngineThreads.*:MultibandEngineRealTime.*:Concurrency.*:AnalyserFeed.*:Analyser.*' \
     || fail "threaded tests failed under ThreadSanitizer (details above)"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    build-tsan/tests/aax_tests --gtest_brief=1 --gtest_filter='PacketDispatcherThreads.*' \
+    || fail "threaded AAX tests failed under ThreadSanitizer (details above)"
 
 # The suite's count once more as the last line, after the sanitizer runs.
 total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$ctest_summary")

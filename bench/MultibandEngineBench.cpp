@@ -263,6 +263,20 @@ void reference (benchmark::State& state, Setting setting)
     ReferenceChain chain (setting);
     runBlocks (state, [&chain] (juce::dsp::AudioBlock<float> block) { chain.process (block); });
 }
+
+// The engine's guard against NaN, infinite and huge input samples alone, on one block of the
+// default setting's size; without the copy of runBlocks, which would cost as much as the guard.
+void inputGuard (benchmark::State& state)
+{
+    auto buffer = makeNoise();
+    for (auto _ : state)
+    {
+        MultibandEngine::silenceInvalidSamples (juce::dsp::AudioBlock<float> (buffer));
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+        benchmark::ClobberMemory();
+    }
+    state.counters["seconds_of_audio"] = blockSize / sampleRate;
+}
 } // namespace
 
 BENCHMARK_CAPTURE (measured, default, defaultSetting)->Name ("MultibandEngine/default/measured");
@@ -271,3 +285,5 @@ BENCHMARK_CAPTURE (measured, light, lightSetting)->Name ("MultibandEngine/light/
 BENCHMARK_CAPTURE (reference, light, lightSetting)->Name ("MultibandEngine/light/reference");
 BENCHMARK_CAPTURE (measured, worst, worstSetting)->Name ("MultibandEngine/worst/measured");
 BENCHMARK_CAPTURE (reference, worst, worstSetting)->Name ("MultibandEngine/worst/reference");
+// Its time per block set against MultibandEngine/default/measured, which includes it, is the guard's share.
+BENCHMARK (inputGuard)->Name ("MultibandEngine/default/inputGuard");

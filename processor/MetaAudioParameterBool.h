@@ -1,11 +1,11 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "SnappedAudioParameterBool.h"
 
 // A boolean parameter that hosts treat as a meta-parameter: changing it may change others.
-struct MetaAudioParameterBool : public juce::AudioParameterBool
+struct MetaAudioParameterBool : public SnappedAudioParameterBool
 {
-    using juce::AudioParameterBool::AudioParameterBool;
+    using SnappedAudioParameterBool::SnappedAudioParameterBool;
 
     bool isMetaParameter() const override;
 };

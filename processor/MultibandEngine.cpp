@@ -216,8 +216,21 @@ void MultibandEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
     applySettings();
 
     auto block = output.getSubsetChannelBlock (0, numChannels);
+    // One NaN or infinity reaching a filter would stay in its state and spoil every later block.
+    silenceInvalidSamples (block);
     for (size_t start = 0; start < block.getNumSamples(); start += maxBlockSize)
         processChunk (block.getSubBlock (start, std::min (maxBlockSize, block.getNumSamples() - start)));
+}
+
+void MultibandEngine::silenceInvalidSamples (juce::dsp::AudioBlock<float> block) noexcept
+{
+    for (size_t channel = 0; channel < block.getNumChannels(); ++channel)
+    {
+        auto* samples = block.getChannelPointer (channel);
+        // Written as one comparison that NaN fails, so that the loop vectorises.
+        for (size_t i = 0; i < block.getNumSamples(); ++i)
+            samples[i] = std::abs (samples[i]) <= largestInputMagnitude ? samples[i] : 0.0f;
+    }
 }
 
 void MultibandEngine::processChunk (juce::dsp::AudioBlock<float> block) noexcept

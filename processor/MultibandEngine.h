@@ -28,8 +28,16 @@ public:
     void prepare (const juce::dsp::ProcessSpec& spec);
     void reset();
     // Processes the first two channels of the block in place; blocks longer than the
-    // prepared maximum are processed in chunks. Does nothing before `prepare`.
+    // prepared maximum are processed in chunks. Does nothing before `prepare`. Input samples
+    // that are not finite or lie beyond `largestInputMagnitude` are taken as silence.
     void process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept;
+
+    // Far beyond any real signal (400 dB above full scale), yet small enough that the
+    // largest drive, compensation and band sum stay finite.
+    static constexpr float largestInputMagnitude = 1.0e20f;
+
+    // Sets every sample that is NaN, infinite or beyond `largestInputMagnitude` to 0.
+    static void silenceInvalidSamples (juce::dsp::AudioBlock<float> block) noexcept;
 
     // Number of active crossovers, clamped to 0..5; bands 0 to count exist in the split.
     void setCrossoverCount (int count) noexcept;

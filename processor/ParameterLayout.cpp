@@ -2,6 +2,7 @@
 #include "MetaAudioParameterBool.h"
 #include "ParameterIds.h"
 #include "Settings.h"
+#include "SnappedAudioParameterBool.h"
 #include "ValueTexts.h"
 
 namespace
@@ -57,15 +58,15 @@ std::unique_ptr<juce::AudioProcessorParameterGroup> makeGlobalGroup()
     group->addChild (std::make_unique<juce::AudioParameterFloat> (
         id (ParameterIds::outputMix), name ("Mix"), juce::NormalisableRange<float> (0.0f, 100.0f, 0.0f, 1.0f), 100.0f,
         floatTexts (twoDecimalsText, plainNumberParse)));
-    group->addChild (std::make_unique<juce::AudioParameterBool> (id (ParameterIds::outputPlot),
-                                                                 name ("Display output response"), false,
-                                                                 boolTexts (displayedText, displayedParse)));
-    group->addChild (std::make_unique<juce::AudioParameterBool> (id (ParameterIds::inputPlot),
-                                                                 name ("Display input response"), false,
-                                                                 boolTexts (displayedText, displayedParse)));
+    group->addChild (std::make_unique<SnappedAudioParameterBool> (id (ParameterIds::outputPlot),
+                                                                  name ("Display output response"), false,
+                                                                  boolTexts (displayedText, displayedParse)));
+    group->addChild (std::make_unique<SnappedAudioParameterBool> (id (ParameterIds::inputPlot),
+                                                                  name ("Display input response"), false,
+                                                                  boolTexts (displayedText, displayedParse)));
     group->addChild (std::make_unique<juce::AudioParameterFloat> (id ("numCrossovers"), name ("Number of Crossovers"),
                                                                   0.0f, 6.0f, 5.0f));
-    group->addChild (std::make_unique<juce::AudioParameterBool> (id (ParameterIds::bypass), name ("BYPASS"), false));
+    group->addChild (std::make_unique<SnappedAudioParameterBool> (id (ParameterIds::bypass), name ("BYPASS"), false));
     group->addChild (std::make_unique<juce::AudioParameterInt> (id ("preset"), name ("Preset"), 0, 1000, 0));
     group->addChild (std::make_unique<juce::AudioParameterInt> (id ("selectedBand"), name ("Selected Band"), 0, 6, 0));
     return group;
@@ -89,12 +90,12 @@ std::unique_ptr<juce::AudioProcessorParameterGroup> makeBandGroup (size_t index,
     group->addChild (std::make_unique<juce::AudioParameterFloat> (
         id (gainId (index)), name ("Gain"), juce::NormalisableRange<float> (0.0f, 50.0f, 0.0f, 1.0f), defaults.gain,
         floatTexts (gainDecibelText, decibelGainParse)));
-    group->addChild (std::make_unique<juce::AudioParameterBool> (
+    group->addChild (std::make_unique<SnappedAudioParameterBool> (
         id (activeId (index)), name ("Bypass"), defaults.active, boolTexts (processingText, processingParse)));
     group->addChild (std::make_unique<MetaAudioParameterBool> (
         id (realActiveId (index)), name ("Active"), defaults.real_active, boolTexts (activeText, activeParse)));
-    group->addChild (std::make_unique<juce::AudioParameterBool> (id (soloId (index)), name ("Solo"), defaults.solo,
-                                                                 boolTexts (soloText, soloParse)));
+    group->addChild (std::make_unique<SnappedAudioParameterBool> (id (soloId (index)), name ("Solo"), defaults.solo,
+                                                                  boolTexts (soloText, soloParse)));
     group->addChild (std::make_unique<juce::AudioParameterFloat> (
         id (frequencyLowpassId (index)), name ("Low Pass Frequency"), makeFilterFrequencyRange(), defaults.lowpass,
         floatTexts (filterFrequencyText, frequencyParse)));

@@ -68,3 +68,45 @@ TEST (StateRestore, ProjectStateRestoresBitExactlyAndSoundsTheSame)
     EXPECT_EQ (reopened->saveState(), saved);
     EXPECT_TRUE (sameSamples (renderFromReset (*reopened), before));
 }
+
+// A host may set any normalised value before it restores a project, an in-between one on a
+// switch included; afterwards it must read back exactly what the project holds.
+TEST (StateRestore, EveryParameterReadsBackTheRestoredValueWhateverTheHostSetBefore)
+{
+    constexpr int numPluginParameters = 73;
+    auto host = loadPluginUnderTest();
+    ASSERT_NE (host, nullptr);
+    apply (*host, project, std::size (project));
+    const auto saved = host->saveState();
+    // The host learns the values the plug-in snapped its settings to when it restores.
+    host->restoreState (saved);
+
+    const auto& parameters = host->getPlugin().getParameters();
+    ASSERT_GE (parameters.size(), numPluginParameters);
+    std::vector<float> savedValues;
+    for (auto* parameter : parameters)
+        savedValues.push_back (parameter->getValue());
+
+    for (int changed = 0; changed < numPluginParameters; ++changed)
+    {
+        auto* parameter = parameters[changed];
+        const auto restored = savedValues[static_cast<size_t> (changed)];
+        // A switch gets a value on the same side of 0.5, so it keeps its position.
+        const bool isSwitch = parameter->getNumSteps() == 2;
+        const auto other =
+            isSwitch ? (restored < 0.5f ? 0.44f : 0.53f) : (restored < 0.5f ? restored + 0.37f : restored - 0.37f);
+        parameter->setValueNotifyingHost (other);
+        auto block = makeTestSweep (e2eBlockSize);
+        host->process (block);
+
+        host->restoreState (saved);
+
+        juce::StringArray wrong;
+        for (int read = 0; read < parameters.size(); ++read)
+            if (std::abs (parameters[read]->getValue() - savedValues[static_cast<size_t> (read)]) > 1.0e-6f)
+                wrong.add (parameters[read]->getName (100) + " reads " + juce::String (parameters[read]->getValue()) +
+                           " for " + juce::String (savedValues[static_cast<size_t> (read)]));
+        EXPECT_TRUE (wrong.isEmpty()) << "after setting " << parameter->getName (100) << " to " << other << ": "
+                                      << wrong.joinIntoString ("; ");
+    }
+}

@@ -51,7 +51,7 @@ enum class Start
     presetsFile,
     damagedFile,
     folderInstead,
-    readOnlyFolder,
+    unwritableFolder,
 };
 
 struct StartingFile
@@ -82,10 +82,11 @@ void writeStartingFile (const StartingFile& setup, const juce::File& file)
     case Start::folderInstead:
         file.createDirectory();
         return;
-    case Start::readOnlyFolder:
-        file.getParentDirectory().setReadOnly (true);
-        if (file.getSiblingFile ("probe").create().wasOk())
-            GTEST_SKIP() << "this user can write into a read-only folder (root), so the failure cannot be shown";
+    case Start::unwritableFolder:
+        // Permission bits do not stop root, so a regular file takes the folder's place: no one
+        // can create anything below it.
+        ASSERT_TRUE (file.getParentDirectory().deleteRecursively());
+        ASSERT_TRUE (file.getParentDirectory().create().wasOk());
         return;
     case Start::presetsFile:
         break;
@@ -143,7 +144,7 @@ TEST_P (PresetStoreStart, writesTheListItHoldsOrLeavesTheFolderAlone)
 
     state::PresetStore store (processor, file);
 
-    if (setup.start == Start::folderInstead || setup.start == Start::readOnlyFolder)
+    if (setup.start == Start::folderInstead || setup.start == Start::unwritableFolder)
     {
         EXPECT_EQ (file.isDirectory(), setup.start == Start::folderInstead);
         EXPECT_FALSE (file.existsAsFile());
@@ -193,7 +194,7 @@ const StartingFile startingFiles[] = {
      {"Mine first"}},
     {"unparseableFile", Start::damagedFile, false, {}, {}},
     {"folderWhereTheFileShouldBe", Start::folderInstead, false, {}, {}},
-    {"readOnlyFolder", Start::readOnlyFolder, false, {}, {}},
+    {"unwritableFolder", Start::unwritableFolder, false, {}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P (StartingFiles, PresetStoreStart, ::testing::ValuesIn (startingFiles),

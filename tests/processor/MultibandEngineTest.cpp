@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -741,3 +742,139 @@ TEST (MultibandEngineRealTime, ChannelsBeyondTwoPassUntouched)
     for (int i = 0; i < 256; ++i)
         ASSERT_EQ (buffer.getSample (2, i), input[static_cast<size_t> (i)]) << i;
 }
+
+//==============================================================================
+// What a glitching plug-in upstream or a damaged file may hand over.
+enum class BadInput
+{
+    scatteredSamples,
+    blockOfNan,
+    blockOfInfinity,
+    blockOfHugeValues,
+};
+
+struct BadInputCase
+{
+    int crossovers;
+    int oversampling;
+    BadInput input;
+};
+
+static const char* describe (BadInput input)
+{
+    switch (input)
+    {
+    case BadInput::scatteredSamples:
+        return "scatteredSamples";
+    case BadInput::blockOfNan:
+        return "blockOfNan";
+    case BadInput::blockOfInfinity:
+        return "blockOfInfinity";
+    case BadInput::blockOfHugeValues:
+        return "blockOfHugeValues";
+    }
+    return "";
+}
+
+void PrintTo (const BadInputCase& c, std::ostream* os)
+{
+    *os << c.crossovers << " crossovers, oversampling choice " << c.oversampling << ", " << describe (c.input);
+}
+
+class MultibandEngineBadInput : public ::testing::TestWithParam<BadInputCase>
+{
+};
+
+// Every filter, oversampler, delay line and mixer of the engine gets the bad samples first,
+// so that any of them keeping one would show in the blocks after.
+TEST_P (MultibandEngineBadInput, CountsAsSilenceSoTheOutputMatchesZerosInItsPlace)
+{
+    const auto& param = GetParam();
+    constexpr int blockSize = 512, numBlocks = 6, badBlock = 2;
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    constexpr float huge = std::numeric_limits<float>::max();
+
+    MultibandEngine damaged, clean;
+    for (auto* engine : {&damaged, &clean})
+    {
+        setNeutral (*engine, param.crossovers);
+        for (size_t band = 0; band < MultibandEngine::maxBands; ++band)
+        {
+            engine->setBandType (band, band % 2 == 0 ? tube : chebyshev8);
+            engine->setBandDriveGain (band, 50.0f);
+            engine->setBandCompensationGain (band, 15.8f);
+            engine->setBandMixPercent (band, 60.0f);
+            engine->setBandOversampling (band, param.oversampling);
+        }
+        engine->setOutputMixPercent (70.0f);
+        prepare (*engine, 48000.0, blockSize);
+    }
+
+    juce::AudioBuffer<float> damagedAudio (2, numBlocks * blockSize);
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        const auto signal = noise (static_cast<size_t> (damagedAudio.getNumSamples()), 0.5f, 21 + channel);
+        std::copy (signal.begin(), signal.end(), damagedAudio.getWritePointer (channel));
+    }
+    auto cleanAudio = damagedAudio;
+
+    const auto spoil = [&] (int channel, int index, float value)
+    {
+        damagedAudio.setSample (channel, index, value);
+        cleanAudio.setSample (channel, index, 0.0f);
+    };
+    const int first = badBlock * blockSize;
+    if (param.input == BadInput::scatteredSamples)
+    {
+        spoil (0, first + 10, nan);
+        spoil (1, first + 11, infinity);
+        spoil (0, first + 300, -infinity);
+        spoil (1, first + blockSize - 1, -nan);
+    }
+    else
+    {
+        const float bad = param.input == BadInput::blockOfNan        ? nan
+                          : param.input == BadInput::blockOfInfinity ? infinity
+                                                                     : huge;
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = first; i < first + blockSize; ++i)
+                spoil (channel, i, (i + channel) % 2 == 0 ? bad : -bad);
+    }
+
+    for (auto [engine, audio] : {std::pair (&damaged, &damagedAudio), std::pair (&clean, &cleanAudio)})
+        for (int start = 0; start < audio->getNumSamples(); start += blockSize)
+        {
+            auto block = juce::dsp::AudioBlock<float> (*audio).getSubBlock (static_cast<size_t> (start), blockSize);
+            engine->process (juce::dsp::ProcessContextReplacing<float> (block));
+        }
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < damagedAudio.getNumSamples(); ++i)
+        {
+            ASSERT_TRUE (std::isfinite (damagedAudio.getSample (channel, i)))
+                << "channel " << channel << " sample " << i;
+            ASSERT_NEAR (damagedAudio.getSample (channel, i), cleanAudio.getSample (channel, i), 1.0e-6f)
+                << "channel " << channel << " sample " << i;
+        }
+    EXPECT_GT (cleanAudio.getRMSLevel (0, (numBlocks - 1) * blockSize, blockSize), 0.01f);
+}
+
+static std::vector<BadInputCase> badInputCases()
+{
+    std::vector<BadInputCase> cases;
+    for (int crossovers = 0; crossovers <= 5; ++crossovers)
+        for (int oversampling = 0; oversampling < 4; ++oversampling)
+            for (auto input : {BadInput::scatteredSamples, BadInput::blockOfNan, BadInput::blockOfInfinity,
+                               BadInput::blockOfHugeValues})
+                cases.push_back ({crossovers, oversampling, input});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P (CountsFactorsAndGlitches, MultibandEngineBadInput, ::testing::ValuesIn (badInputCases()),
+                          [] (const auto& caseInfo)
+                          {
+                              return "crossovers" + std::to_string (caseInfo.param.crossovers) + "_X" +
+                                     std::to_string (2 << caseInfo.param.oversampling) + "_" +
+                                     describe (caseInfo.param.input);
+                          });

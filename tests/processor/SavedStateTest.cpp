@@ -365,3 +365,39 @@ TEST (SavedState, FiveCrossoverStateRestoresEveryFrequencyIntoAnInstanceWithTwo)
         EXPECT_EQ (target.getCrossoverSettings (j)->frequency, plainValue (*sourceParameter)) << j;
     }
 }
+
+// A host may set a switch to any normalised value; the switch holds only off or on, so after a
+// restore it reads back the restored position and never the host's in-between value.
+TEST (SavedState, SwitchesHoldOnlyOffOrOnAndReadBackTheRestoredPosition)
+{
+    MultiAudioProcessor processor;
+    changeEveryParameter (processor);
+    const auto saved = saveState (processor);
+
+    int switches = 0;
+    for (auto* parameter : rangedParameters (processor))
+    {
+        if (!parameter->isBoolean())
+            continue;
+        ++switches;
+        SCOPED_TRACE (parameter->getParameterID().toStdString());
+        const auto restored = parameter->getValue();
+        ASSERT_TRUE (restored == 0.0f || restored == 1.0f);
+        const auto other = 1.0f - restored;
+
+        const struct
+        {
+            float set;
+            float holds;
+        } steps[] = {{restored < 0.5f ? 0.44f : 0.53f, restored}, {restored < 0.5f ? 0.56f : 0.47f, other}};
+        for (const auto& step : steps)
+        {
+            parameter->setValueNotifyingHost (step.set);
+            EXPECT_EQ (parameter->getValue(), step.holds) << "set to " << step.set;
+            EXPECT_EQ (parameter->getCurrentValueAsText(), parameter->getText (step.holds, 0));
+            restoreState (processor, saved);
+            EXPECT_EQ (parameter->getValue(), restored) << "restored after " << step.set;
+        }
+    }
+    EXPECT_EQ (switches, 21);
+}

@@ -7,12 +7,13 @@ QELB_JOBS="${QELB_JOBS:-8}"
 
 fail() { echo "error: $*" >&2; exit 1; }
 
+# locales: the sources from which the build generates the AAX tests' decimal-comma locale.
 qelb_apt_packages=(
     juce-modules-source juce-tools cmake ninja-build pkg-config g++ ccache
     libgtest-dev libbenchmark-dev
     libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev
     libgl-dev zlib1g-dev libpng-dev libjpeg-dev libcurl4-gnutls-dev libgtk-3-dev libwebkit2gtk-4.0-dev
-    xvfb xauth fonts-dejavu-core fonts-roboto-unhinted
+    xvfb xauth fonts-dejavu-core fonts-roboto-unhinted locales
 )
 
 qelb_install_packages() {
