@@ -35,6 +35,14 @@ cmake --build build-asan --target editor_tests -j "$QELB_JOBS" || fail "build fa
 xvfb-run -a -s "-screen 0 1280x1024x24" build-asan/tests/editor_tests --gtest_brief=1 \
     --gtest_filter='EditorLifetime.*' || fail "editor lifetime test failed under the sanitizers"
 
+# The presets bar's save dialog outlives no bar: the bar closed while the dialog is open, and
+# every way of closing it. The same sanitizers; the dialog is a window, so under Xvfb.
+echo "== presets bar dialog tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --build build-asan --target presets_tests -j "$QELB_JOBS" || fail "build failed in build-asan"
+xvfb-run -a -s "-screen 0 1280x1024x24" build-asan/tests/presets_tests --gtest_brief=1 \
+    --gtest_filter='PresetsBarDialog.*:Closing/PresetsBarSave.*' \
+    || fail "presets bar dialog tests failed under the sanitizers"
+
 # The tests that run threads, again under ThreadSanitizer: parameters change on one thread
 # while another processes (and another saves and restores), the analyser threads start,
 # stop and read what the audio thread queues; AAX parameters change while packets are dispatched. Only the
