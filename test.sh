@@ -29,6 +29,12 @@ cmake --build build-asan --target processor_tests -j "$QELB_JOBS" || fail "build
 build-asan/tests/processor_tests --gtest_brief=1 --gtest_filter='SavedState.*:*MultibandEngineBadInput.*' \
     || fail "saved-state or bad-input tests failed under the sanitizers"
 
+# The editor opened and closed a hundred times while audio runs on another thread: the same sanitizers.
+echo "== editor lifetime under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --build build-asan --target editor_tests -j "$QELB_JOBS" || fail "build failed in build-asan"
+xvfb-run -a -s "-screen 0 1280x1024x24" build-asan/tests/editor_tests --gtest_brief=1 \
+    --gtest_filter='EditorLifetime.*' || fail "editor lifetime test failed under the sanitizers"
+
 # The presets bar's save dialog outlives no bar: the bar closed while the dialog is open, and
 # every way of closing it. The same sanitizers; the dialog is a window, so under Xvfb.
 echo "== presets bar dialog tests under AddressSanitizer and UndefinedBehaviorSanitizer"

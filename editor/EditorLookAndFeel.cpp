@@ -36,6 +36,11 @@ juce::Font EditorLookAndFeel::getPopupMenuFont()
 
 juce::Font EditorLookAndFeel::getComboBoxFont (juce::ComboBox& box)
 {
+    return makeComboBoxFont (box);
+}
+
+juce::Font EditorLookAndFeel::makeComboBoxFont (const juce::ComboBox& box)
+{
     return EditorResources::makeRobotoFont (std::min (0.85f * static_cast<float> (box.getHeight()), 15.0f), 0.02f,
                                             1.1f);
 }

@@ -15,6 +15,9 @@ public:
     juce::Font getComboBoxFont (juce::ComboBox& box) override;
     juce::Font getLabelFont (juce::Label& label) override;
 
+    // The combo-box font, shared with the band and output panels' look.
+    static juce::Font makeComboBoxFont (const juce::ComboBox& box);
+
     // The button's text fitted into the whole button without indents, centred, in its on or off
     // text colour (half alpha when disabled); shared with the glyph button's look.
     static void drawCentredButtonText (juce::Graphics& g, juce::TextButton& button, const juce::Font& font);

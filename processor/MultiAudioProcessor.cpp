@@ -2,6 +2,7 @@
 #include "ParameterIds.h"
 #include "ParameterLayout.h"
 #include "SavedState.h"
+#include "editor/MultiAudioEditor.h"
 
 #include <cmath>
 
@@ -197,7 +198,7 @@ void MultiAudioProcessor::pushBandSettings (size_t index)
 
 juce::AudioProcessorEditor* MultiAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new MultiAudioEditor (*this);
 }
 
 // VST3 hosts list the one program and expect it to have a name.

@@ -1,5 +1,6 @@
 // qelb_host: renders audio through a VST3 bundle, headless, the way a DAW would.
 
+#include "EditorWindow.h"
 #include "HeadlessHost.h"
 #include "SignalLevels.h"
 #include "Vst3Factory.h"
@@ -25,6 +26,9 @@ Renders audio through a VST3 plug-in and prints the input and output levels.
   --save-state FILE     save the plug-in's state after rendering
   --sample-rate HZ      rate of the generated signal and of processing (default 48000; a WAV file's own rate wins)
   --block-size N        samples per processing block (default 512)
+  --screenshot FILE.png after rendering, open the plug-in's editor in a window (needs an X display,
+                        e.g. under xvfb-run) and save what the screen shows of it
+  --click X,Y           before the screenshot, click the editor at X,Y (editor pixels); may repeat
   --info                print the plug-in's identity and its factory's classes
   --list                print every parameter: index, VST3 id, name, normalised value and text
   --help                this text
@@ -36,6 +40,7 @@ struct Options
     std::map<juce::String, juce::String> values;
     juce::StringArray flags;
     juce::StringArray assignments;
+    juce::StringArray clicks;
 
     bool has (const juce::String& name) const { return flags.contains (name) || values.count (name) > 0; }
     juce::String get (const juce::String& name) const
@@ -48,8 +53,8 @@ struct Options
 bool parseOptions (int argc, char* argv[], Options& options, juce::String& error)
 {
     const juce::StringArray flagNames{"--help", "-h", "--info", "--list"};
-    const juce::StringArray valueNames{"--plugin",     "--input",      "--output",      "--set",
-                                       "--load-state", "--save-state", "--sample-rate", "--block-size"};
+    const juce::StringArray valueNames{"--plugin",     "--input",       "--output",     "--set",        "--load-state",
+                                       "--save-state", "--sample-rate", "--block-size", "--screenshot", "--click"};
     for (int i = 1; i < argc; ++i)
     {
         const juce::String argument (argv[i]);
@@ -76,6 +81,8 @@ bool parseOptions (int argc, char* argv[], Options& options, juce::String& error
         }
         if (name == "--set")
             options.assignments.add (value);
+        else if (name == "--click")
+            options.clicks.add (value);
         else
             options.values[name] = value;
     }
@@ -285,6 +292,28 @@ int run (int argc, char* argv[])
         if (!writeWav (outputFile, audio, sampleRate, error))
             return fail (error);
         std::cout << "written: " << outputFile.getFullPathName() << "\n";
+    }
+
+    const auto screenshotPath = arguments.get ("--screenshot");
+    if (screenshotPath.isNotEmpty())
+    {
+        EditorWindow window (plugin);
+        if (!window.isOpen())
+            return fail ("the plug-in's editor could not be opened (no editor, or no X display)");
+        for (const auto& click : arguments.clicks)
+        {
+            const auto x = click.upToFirstOccurrenceOf (",", false, false).trim();
+            const auto y = click.fromFirstOccurrenceOf (",", false, false).trim();
+            if (!click.contains (",") || !x.containsOnly ("0123456789") || !y.containsOnly ("0123456789") ||
+                x.isEmpty() || y.isEmpty())
+                return fail ("--click " + click + ": expected two whole numbers X,Y");
+            window.click ({x.getIntValue(), y.getIntValue()});
+        }
+        EditorWindow::pumpMessages (500);
+        const auto screenshotFile = juce::File::getCurrentWorkingDirectory().getChildFile (screenshotPath);
+        if (!EditorWindow::savePng (window.capture(), screenshotFile))
+            return fail ("cannot save the screenshot " + screenshotFile.getFullPathName());
+        std::cout << "screenshot: " << screenshotFile.getFullPathName() << "\n";
     }
 
     const auto savePath = arguments.get ("--save-state");
