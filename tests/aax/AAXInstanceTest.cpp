@@ -2,6 +2,7 @@
 // procedures, initialised over a host controller, their parameters queried and automated, their chunks stored
 // and restored.
 
+#include "HostParameterTable.h"
 #include "TestCaseName.h"
 #include "TestChunkRecord.h"
 #include "TestHostPageTable.h"
@@ -25,47 +26,11 @@ constexpr AAX_CTypeID controlsChunk = 0x656C636B; // 'elck'
 constexpr AAX_CTypeID stateChunk = 0x6A756365;    // 'juce'
 constexpr int parameterCount = 74;
 
-struct ExpectedParameter
+// The plug-in's parameters as an AAX host lists them; the adapter's own master bypass comes last, since the
+// processor offers none of its own to the host.
+std::vector<hostview::ExpectedParameter> ExpectedParameters()
 {
-    std::string id;
-    std::string name;
-    std::string defaultText;
-};
-
-// The plug-in's parameters as an AAX host lists them, with the texts it shows for their defaults; the adapter's
-// own master bypass comes last, since the processor offers none of its own to the host.
-std::vector<ExpectedParameter> ExpectedParameters()
-{
-    std::vector<ExpectedParameter> rows = {
-        {"output", "Global: Gain", "0.00"},
-        {"output_mix", "Global: Mix", "100.00"},
-        {"output_plot", "Global: Display output response", "hidden"},
-        {"input_plot", "Global: Display input response", "hidden"},
-        {"numCrossovers", "Global: Number of Crossovers", "5.00"},
-        {"bypass", "Global: BYPASS", "Off"},
-        {"preset", "Global: Preset", "0"},
-        {"selectedBand", "Global: Selected Band", "0"},
-    };
-    const ExpectedParameter bandRows[] = {
-        {"type", "Saturation Type", "Tube"},
-        {"mix", "Mix", "100.00%"},
-        {"compgain", "Compensation Gain", "0.00 dB"},
-        {"gain", "Gain", "20.00"},
-        {"active", "Bypass", "processing"},
-        {"real_active", "Active", "active"},
-        {"solo", "Solo", "bypassed"},
-        {"frequency_lowpass", "Low Pass Frequency", "20.00 kHz"},
-        {"frequency_highpass", "High Pass Frequency", "20.00 Hz"},
-        {"oversampling", "Oversampling", "X2"},
-    };
-    for (int band = 1; band <= 6; ++band)
-        for (const auto& row : bandRows)
-            rows.push_back ({row.id + "-" + std::to_string (band), "Band " + std::to_string (band) + ": " + row.name,
-                             row.defaultText});
-    const char* crossoverTexts[] = {"250 Hz", "1.00 kHz", "2.50 kHz", "5.00 kHz", "7.50 kHz"};
-    for (int crossover = 1; crossover <= 5; ++crossover)
-        rows.push_back ({"frequency_crossover-" + std::to_string (crossover),
-                         "Crossover " + std::to_string (crossover) + ": Frequency", crossoverTexts[crossover - 1]});
+    auto rows = hostview::expectedParameters();
     rows.push_back ({"MasterBypassID", "Master Bypass", "Off"});
     return rows;
 }
