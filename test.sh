@@ -35,10 +35,19 @@ cmake --build build-asan --target editor_tests -j "$QELB_JOBS" || fail "build fa
 xvfb-run -a -s "-screen 0 1280x1024x24" build-asan/tests/editor_tests --gtest_brief=1 \
     --gtest_filter='EditorLifetime.*' || fail "editor lifetime test failed under the sanitizers"
 
+# The presets bar's save dialog outlives no bar: the bar closed while the dialog is open, and
+# every way of closing it. The same sanitizers; the dialog is a window, so under Xvfb.
+echo "== presets bar dialog tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --build build-asan --target presets_tests -j "$QELB_JOBS" || fail "build failed in build-asan"
+xvfb-run -a -s "-screen 0 1280x1024x24" build-asan/tests/presets_tests --gtest_brief=1 \
+    --gtest_filter='PresetsBarDialog.*:Closing/PresetsBarSave.*' \
+    || fail "presets bar dialog tests failed under the sanitizers"
+
 # The tests that run threads, again under ThreadSanitizer: parameters change on one thread
 # while another processes (and another saves and restores), the analyser threads start,
-# stop and read what the audio thread queues; AAX parameters change while packets are dispatched. Only the
-# test programs are built (the AAX tests with the module they load).
+# stop and read what the audio thread queues; AAX parameters change while packets are dispatched, and an AAX
+# host automates an instance of the module while its audio thread runs the algorithm. Only the test programs are
+# built (the AAX tests with the module they load).
 echo "== threaded tests under ThreadSanitizer"
 cd "$QELB_ROOT"
 cmake -S "$QELB_ROOT" -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELB_SANITIZER=thread \
@@ -49,7 +58,7 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     --gtest_filter='MultibandEngineThreads.*:MultibandEngineRealTime.*:Concurrency.*:AnalyserFeed.*:Analyser.*' \
     || fail "threaded tests failed under ThreadSanitizer (details above)"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    build-tsan/tests/aax_tests --gtest_brief=1 --gtest_filter='PacketDispatcherThreads.*' \
+    build-tsan/tests/aax_tests --gtest_brief=1 --gtest_filter='PacketDispatcherThreads.*:AAXInstanceThreads.*' \
     || fail "threaded AAX tests failed under ThreadSanitizer (details above)"
 
 # The suite's count once more as the last line, after the sanitizer runs.

@@ -5,14 +5,7 @@
 
 EditorLookAndFeel::EditorLookAndFeel()
 {
-    setColour (juce::ComboBox::textColourId, EditorColours::greenYellow);
-    setColour (juce::ComboBox::backgroundColourId, EditorColours::black);
-    setColour (juce::ComboBox::buttonColourId, EditorColours::black);
-    setColour (juce::ComboBox::outlineColourId, EditorColours::transparent);
-    setColour (juce::PopupMenu::backgroundColourId, EditorColours::black);
-    setColour (juce::PopupMenu::highlightedBackgroundColourId, EditorColours::black);
-    setColour (juce::PopupMenu::textColourId, EditorColours::white);
-    setColour (juce::PopupMenu::highlightedTextColourId, EditorColours::greenYellow);
+    setComboBoxAndMenuColours (*this);
 
     // JUCE 7 consults only the global default look for fonts that name no typeface, so the
     // fonts this look hands out name Roboto themselves.
@@ -42,6 +35,18 @@ juce::Font EditorLookAndFeel::getPopupMenuFont()
 juce::Font EditorLookAndFeel::getComboBoxFont (juce::ComboBox& box)
 {
     return makeComboBoxFont (box);
+}
+
+void EditorLookAndFeel::setComboBoxAndMenuColours (juce::LookAndFeel& look)
+{
+    look.setColour (juce::ComboBox::textColourId, EditorColours::greenYellow);
+    look.setColour (juce::ComboBox::backgroundColourId, EditorColours::black);
+    look.setColour (juce::ComboBox::buttonColourId, EditorColours::black);
+    look.setColour (juce::ComboBox::outlineColourId, EditorColours::transparent);
+    look.setColour (juce::PopupMenu::backgroundColourId, EditorColours::black);
+    look.setColour (juce::PopupMenu::highlightedBackgroundColourId, EditorColours::black);
+    look.setColour (juce::PopupMenu::textColourId, EditorColours::white);
+    look.setColour (juce::PopupMenu::highlightedTextColourId, EditorColours::greenYellow);
 }
 
 juce::Font EditorLookAndFeel::makeComboBoxFont (const juce::ComboBox& box)

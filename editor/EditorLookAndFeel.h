@@ -15,6 +15,9 @@ public:
     juce::Font getComboBoxFont (juce::ComboBox& box) override;
     juce::Font getLabelFont (juce::Label& label) override;
 
+    // Green-yellow on black combo boxes and black menus; shared with the band panel's look.
+    static void setComboBoxAndMenuColours (juce::LookAndFeel& look);
+
     // The combo-box font, shared with the band and output panels' look.
     static juce::Font makeComboBoxFont (const juce::ComboBox& box);
     // The font of a text button of this height; the band columns' plot buttons share it.

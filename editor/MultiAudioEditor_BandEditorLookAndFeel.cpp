@@ -1,18 +1,11 @@
 #include "MultiAudioEditor_BandEditorLookAndFeel.h"
 
-#include "editor/EditorColours.h"
+#include "editor/EditorLookAndFeel.h"
 #include "editor/EditorResources.h"
 
 MultiAudioEditor::BandEditorLookAndFeel::BandEditorLookAndFeel()
 {
-    setColour (juce::ComboBox::textColourId, EditorColours::greenYellow);
-    setColour (juce::ComboBox::backgroundColourId, EditorColours::black);
-    setColour (juce::ComboBox::buttonColourId, EditorColours::black);
-    setColour (juce::ComboBox::outlineColourId, EditorColours::transparent);
-    setColour (juce::PopupMenu::backgroundColourId, EditorColours::black);
-    setColour (juce::PopupMenu::highlightedBackgroundColourId, EditorColours::black);
-    setColour (juce::PopupMenu::textColourId, EditorColours::white);
-    setColour (juce::PopupMenu::highlightedTextColourId, EditorColours::greenYellow);
+    EditorLookAndFeel::setComboBoxAndMenuColours (*this);
 }
 
 juce::Font MultiAudioEditor::BandEditorLookAndFeel::getLabelFont (juce::Label&)

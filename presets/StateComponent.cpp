@@ -31,6 +31,7 @@ constexpr LookColour barColours[] = {
     {juce::PopupMenu::backgroundColourId, 0xff000000}, {juce::PopupMenu::textColourId, 0xffa9b0b7},
 };
 
+const juce::String nameEditorId{"presetEditorID"};
 constexpr int saveDialogOk = 0;
 constexpr int saveDialogCancel = 1;
 // How long a failure message stays over the list.
@@ -160,10 +161,13 @@ void StateComponent::comboBoxChanged (juce::ComboBox*)
 
 void StateComponent::refreshPresetList()
 {
+    // An announced empty selection would reach the store after the caller had selected the
+    // entry it means, so the list is refilled silently.
     presetBox.clear (juce::dontSendNotification);
     const auto names = presetStore->getPresetNames();
     for (int i = 0; i < names.size(); ++i)
         presetBox.addItem (names[i], i + 1);
+    presetBox.setSelectedId (presetStore->getCurrentPreset(), juce::dontSendNotification);
 }
 
 void StateComponent::updateSaveButton()
@@ -178,9 +182,102 @@ void StateComponent::updateDeleteButton()
     deleteButton.setEnabled (presetBox.getSelectedId() > PresetStore::getNumFactoryPresets());
 }
 
-void StateComponent::showSavePresetDialog() {}
+void StateComponent::showSavePresetDialog()
+{
+    if (saveDialog != nullptr)
+    {
+        saveDialog->toFront (true);
+        return;
+    }
 
-void StateComponent::deleteSelectedPreset() {}
+    saveDialog = std::make_unique<juce::AlertWindow> ("Save preset...", juce::String(),
+                                                      juce::MessageBoxIconType::NoIcon, nullptr);
+    saveDialog->setLookAndFeel (&look);
+    saveDialog->setColour (juce::AlertWindow::backgroundColourId, EditorColours::black);
+    saveDialog->addTextEditor (nameEditorId, "Enter preset name", juce::String(), false);
+    saveDialog->addButton ("OK", saveDialogOk, juce::KeyPress (juce::KeyPress::returnKey));
+    saveDialog->addButton ("Cancel", saveDialogCancel, juce::KeyPress (juce::KeyPress::escapeKey));
+
+    // JUCE 7 builds without modal loops, and a host may close the editor while the dialog
+    // waits: the result arrives in a callback, which does nothing once the bar is gone.
+    juce::Component::SafePointer<StateComponent> bar (this);
+    saveDialog->enterModalState (true,
+                                 juce::ModalCallbackFunction::create (
+                                     [bar] (int result)
+                                     {
+                                         if (bar != nullptr)
+                                             bar->savePresetDialogClosed (result);
+                                     }),
+                                 false);
+}
+
+void StateComponent::savePresetDialogClosed (int result)
+{
+    if (result == saveDialogOk && saveDialog != nullptr)
+    {
+        const auto* nameEditor = saveDialog->getTextEditor (nameEditorId);
+        const auto name = nameEditor != nullptr ? nameEditor->getText() : juce::String();
+        const auto previous = presetStore->getCurrentPreset();
+
+        const auto saved = presetStore->savePresetAs (name);
+        if (!saved)
+        {
+            // The list shows only what the presets file holds: the preset that could not be
+            // written is taken out again.
+            presetStore->deleteCurrentPreset();
+            presetStore->setCurrentPreset (previous);
+        }
+
+        refreshPresetList();
+        if (saved)
+            writePresetParameter();
+        updateSaveButton();
+        updateDeleteButton();
+        if (!saved)
+            showStatus ("Preset not saved: cannot write the presets file");
+    }
+
+    closeSavePresetDialog();
+    sendChangeMessage();
+}
+
+void StateComponent::closeSavePresetDialog()
+{
+    if (saveDialog == nullptr)
+        return;
+
+    saveDialog->exitModalState (saveDialogCancel);
+    saveDialog->setLookAndFeel (nullptr);
+    saveDialog.reset();
+}
+
+void StateComponent::deleteSelectedPreset()
+{
+    // A deletion cannot be taken back through the store, so an unwritable file is found first.
+    if (!canWritePresetFile())
+    {
+        showStatus ("Preset not deleted: cannot write the presets file");
+        return;
+    }
+
+    const auto deleted = presetStore->deleteCurrentPreset();
+    if (!deleted)
+        presetStore->loadPresetFile();
+
+    // The selection stays empty and names no preset, so every parameter keeps its value.
+    presetStore->setCurrentPreset (0);
+    refreshPresetList();
+    updateSaveButton();
+    updateDeleteButton();
+    if (!deleted)
+        showStatus ("Preset not deleted: cannot write the presets file");
+}
+
+bool StateComponent::canWritePresetFile() const
+{
+    const auto& file = presetStore->getPresetFile();
+    return presetStore->createPresetFile() && !file.isDirectory() && file.hasWriteAccess();
+}
 
 juce::String StateComponent::getStatusMessage() const
 {
@@ -198,22 +295,46 @@ int StateComponent::itemIndexForParameterValue (float denormalisedValue) const
     const auto numItems = presetBox.getNumItems();
     if (parameter == nullptr || numItems == 0)
         return -1;
-    return juce::roundToInt (parameter->convertTo0to1 (denormalisedValue) * static_cast<float> (numItems - 1));
+    const auto proportion = juce::jlimit (0.0f, 1.0f, parameter->convertTo0to1 (denormalisedValue));
+    return juce::roundToInt (proportion * static_cast<float> (numItems - 1));
 }
 
 void StateComponent::presetParameterChanged (float denormalisedValue)
 {
-    juce::ignoreUnused (denormalisedValue);
+    const auto restored = restoredPresetValue.exchange (noRestoredValue());
+    const auto index = itemIndexForParameterValue (denormalisedValue);
+    if (index < 0 || index == presetBox.getSelectedItemIndex())
+        return;
+
+    const juce::ScopedValueSetter<bool> following (followingParameter, true);
+    if (!std::isnan (restored) && itemIndexForParameterValue (restored) == index)
+    {
+        // A restored state or an undo brings its own parameter values: applying the preset
+        // on top of them would overwrite what was just restored.
+        presetBox.setSelectedItemIndex (index, juce::dontSendNotification);
+        sendChangeMessage();
+        presetStore->setCurrentPreset (presetBox.getSelectedId());
+        updateSaveButton();
+        updateDeleteButton();
+        return;
+    }
+
+    // Host automation: the preset it names is applied.
+    presetBox.setSelectedItemIndex (index, juce::sendNotificationSync);
 }
 
-void StateComponent::writePresetParameter() {}
-
-void StateComponent::savePresetDialogClosed (int result)
+void StateComponent::writePresetParameter()
 {
-    juce::ignoreUnused (result, saveDialogOk, saveDialogCancel);
-}
+    const auto* parameter = getPresetParameter();
+    const auto index = presetBox.getSelectedItemIndex();
+    if (presetAttachment == nullptr || parameter == nullptr || index < 0)
+        return;
 
-void StateComponent::closeSavePresetDialog() {}
+    // The parameter holds the selection's position in the list, as a proportion.
+    const auto numItems = presetBox.getNumItems();
+    const auto proportion = numItems > 1 ? static_cast<float> (index) / static_cast<float> (numItems - 1) : 0.0f;
+    presetAttachment->setValueAsCompleteGesture (parameter->convertFrom0to1 (proportion));
+}
 
 void StateComponent::showStatus (const juce::String& message)
 {
@@ -234,11 +355,36 @@ void StateComponent::timerCallback()
     hideStatus();
 }
 
-void StateComponent::noteStatePresetValue (const juce::ValueTree&) {}
+// JUCE calls a tree's listeners from the last added to the first, so the bar hears of a
+// restored or undone "preset" value before the parameter tree hands it to the parameter.
+// The parameter tree also copies the parameter's own value into the state from time to
+// time; only a value the parameter does not hold yet is a restore.
+void StateComponent::noteStatePresetValue (const juce::ValueTree& parameterState)
+{
+    const auto* parameter = getPresetParameter();
+    if (parameter == nullptr || !parameterState.hasProperty (valueProperty))
+        return;
 
-void StateComponent::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) {}
+    const auto value = static_cast<float> (parameterState.getProperty (valueProperty));
+    if (value != parameter->convertFrom0to1 (parameter->getValue()))
+        restoredPresetValue = value;
+}
 
-void StateComponent::valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) {}
+void StateComponent::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
+{
+    if (property == valueProperty && tree.getParent() == valueTreeState.state &&
+        tree.getProperty (idProperty).toString() == presetParameterId)
+        noteStatePresetValue (tree);
+}
 
-void StateComponent::valueTreeRedirected (juce::ValueTree&) {}
+void StateComponent::valueTreeChildAdded (juce::ValueTree& parent, juce::ValueTree& child)
+{
+    if (parent == valueTreeState.state && child.getProperty (idProperty).toString() == presetParameterId)
+        noteStatePresetValue (child);
+}
+
+void StateComponent::valueTreeRedirected (juce::ValueTree& tree)
+{
+    noteStatePresetValue (tree.getChildWithProperty (idProperty, presetParameterId));
+}
 } // namespace state

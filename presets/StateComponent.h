@@ -15,8 +15,9 @@ class PresetStore;
 
 // The presets bar: "A/B" and "Keep" for the comparison, the list of presets bound to the
 // "preset" parameter, "Save preset" with its naming dialog, and "Delete preset". Every
-// button click and every change of the list's selection sends a change message.
-// Message thread only; the snapshot, the store and the parameter tree outlive the bar.
+// button click, every change of the list's selection and every closing of the dialog sends
+// a change message. Message thread only, but for noting a state that a host restores on
+// another thread; the snapshot, the store and the parameter tree outlive the bar.
 class StateComponent : public juce::Component,
                        public juce::Button::Listener,
                        public juce::ComboBox::Listener,
@@ -33,7 +34,8 @@ public:
     void buttonClicked (juce::Button* button) override;
     void comboBoxChanged (juce::ComboBox* box) override;
 
-    // Refills the list from the store; the selection becomes empty (announced asynchronously).
+    // Refills the list from the store without announcing it; the selection follows the store's
+    // current preset (none when that is no preset of the list).
     void refreshPresetList();
     // Save stays possible while the "preset" parameter can still address one more preset.
     void updateSaveButton();
@@ -79,6 +81,7 @@ private:
     void presetParameterChanged (float denormalisedValue);
     void writePresetParameter();
     void savePresetDialogClosed (int result);
+    bool canWritePresetFile() const;
     void closeSavePresetDialog();
     void showStatus (const juce::String& message);
     void hideStatus();

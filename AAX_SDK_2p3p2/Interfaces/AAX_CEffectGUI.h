@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "AAX_CInterfacePtr.h"
 #include "AAX_IController.h"
 #include "AAX_IEffectGUI.h"
 #include "AAX_IEffectParameters.h"
@@ -12,14 +13,17 @@ class AAX_VController;
 class AAX_VTransport;
 class AAX_VViewContainer;
 
-// Base of a plug-in's GUI component. Derived classes build the editor in the three view
-// operations; the base does not serve the host yet and answers AAX_ERROR_UNIMPLEMENTED where it
-// would need the host's view objects.
+// Base of a plug-in's GUI component. It keeps the host proxies of its instance, the instance's effect
+// parameters and the host window it is given; derived classes build the editor in the three view operations.
+// The host calls every operation on its main thread.
 class AAX_CEffectGUI : public AAX_IEffectGUI
 {
 public:
     AAX_CEffectGUI();
     ~AAX_CEffectGUI() override;
+
+    AAX_CEffectGUI (const AAX_CEffectGUI&) = delete;
+    AAX_CEffectGUI& operator= (const AAX_CEffectGUI&) = delete;
 
     AAX_Result Initialize (IACFUnknown* viewObject) override;
     AAX_Result Uninitialize() override;
@@ -34,7 +38,9 @@ public:
 
 protected:
     virtual void CreateViewContents() = 0;
+    // Called with the new container's proxy in place.
     virtual void CreateViewContainer() = 0;
+    // Called with the container that is going away still in place, so the editor can leave it first.
     virtual void DeleteViewContainer() = 0;
     virtual void UpdateAllParameters();
 
@@ -48,7 +54,7 @@ protected:
 
 private:
     std::unique_ptr<AAX_VController> mController;
-    AAX_IEffectParameters* mEffectParameters = nullptr;
+    AAX_CInterfacePtr<AAX_IACFEffectParameters> mEffectParameters;
     std::unique_ptr<AAX_VViewContainer> mViewContainer;
     std::unique_ptr<AAX_VTransport> mTransport;
 };

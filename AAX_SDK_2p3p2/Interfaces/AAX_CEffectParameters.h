@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
+#include "AAX_CChunkDataParser.h"
 #include "AAX_CPacketDispatcher.h"
 #include "AAX_CParameter.h"
 #include "AAX_CParameterManager.h"
@@ -16,17 +19,27 @@ class AAX_VAutomationDelegate;
 class AAX_VController;
 class AAX_VTransport;
 
-// Identifier of the master bypass parameter that hosts look for.
+// Identifiers of the master bypass and preview parameters that hosts look for.
 inline constexpr AAX_CParamID cDefaultMasterBypassID = "MasterBypassID";
+inline constexpr AAX_CParamID cPreviewParameterID = "PreviewID";
 
-// Base of a plug-in's effect-parameters component. The host-facing operations are declared in
-// full so that derived classes can override them; the base does not serve them yet and answers
-// AAX_ERROR_UNIMPLEMENTED wherever it would need the parameters, chunks or host proxies.
+// The controls chunk: every parameter but the filtered ones, one typed field each, named by its identifier.
+inline constexpr AAX_CTypeID cControlsChunkID = 0x656C636B; // 'elck'
+inline constexpr const char* cControlsChunkName = "Complete Controls State";
+// The notification that switches the preview parameter; its data is an int32 flag.
+inline constexpr AAX_CTypeID cPreviewNotificationType = 0x41535076; // 'ASPv'
+
+// Base of a plug-in's effect-parameters component: the instance's parameters, their values and texts, the
+// packets they send to the algorithm, and the controls chunk. The host calls it on its main thread; value
+// updates and packet generation exclude each other through the packet dispatcher's lock, nothing else is locked.
 class AAX_CEffectParameters : public AAX_IEffectParameters
 {
 public:
     AAX_CEffectParameters();
     ~AAX_CEffectParameters() override;
+
+    AAX_CEffectParameters (const AAX_CEffectParameters&) = delete;
+    AAX_CEffectParameters& operator= (const AAX_CEffectParameters&) = delete;
 
     AAX_Result Initialize (IACFUnknown* controller) override;
     AAX_Result Uninitialize() override;
@@ -89,6 +102,11 @@ public:
     virtual AAX_Result UpdatePageTableHook (uint32_t tableType, int32_t tablePageSize, AAX_IPageTable* pageTable) const;
     virtual AAX_Result EffectInit();
 
+    // Refills the controls chunk's fields from the current parameter values.
+    void BuildControlsChunk() const;
+    // Leaves a parameter out of the controls chunk.
+    void FilterParameterFromChunk (AAX_CParamID id);
+
     AAX_IController* Controller();
     const AAX_IController* Controller() const;
     AAX_ITransport* Transport();
@@ -96,11 +114,21 @@ public:
     AAX_IAutomationDelegate* AutomationDelegate();
 
 protected:
+    // Value changes made through UpdateParameterNormalizedValue.
     int32_t mNumPlugInChanges = 0;
+    // The controls chunk's size at the last size request; a chunk request must find the same size.
+    mutable int32_t mChunkSize = 0;
+    mutable AAX_CChunkDataParser mChunkParser;
+    int32_t mNumChunkedParameters = 0;
     AAX_CPacketDispatcher mPacketDispatcher;
     AAX_CParameterManager mParameterManager;
+    std::set<std::string> mFilteredParameters;
 
 private:
+    // The parameter with an identifier, or at a list position; null when there is none.
+    AAX_IParameter* FindParameter (AAX_CParamID id) const;
+    AAX_IParameter* ParameterAt (int32_t index) const;
+
     std::unique_ptr<AAX_VController> mController;
     std::unique_ptr<AAX_VTransport> mTransport;
     std::unique_ptr<AAX_VAutomationDelegate> mAutomationDelegate;

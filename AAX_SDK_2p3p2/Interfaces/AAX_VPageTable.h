@@ -14,6 +14,9 @@ public:
     AAX_VPageTable (const AAX_VPageTable&) = delete;
     AAX_VPageTable& operator= (const AAX_VPageTable&) = delete;
 
+    // Whether the host object answered page table version 1.
+    bool HasVersion1() const { return static_cast<bool> (tableV1); }
+
     AAX_Result Clear() override;
     AAX_Result Empty (AAX_CBoolean* outEmpty) const override;
     AAX_Result GetNumPages (int32_t* outNumPages) const override;

@@ -115,29 +115,30 @@ def knob_detail_svg():
 
 
 def logo_svg():
-    """A soft-clipped wave over the letters Q E L B and a row of six band marks, all in the
-    one green that the editor recolours."""
+    """A soft-clipped wave over the letters Q E L B and a row of six band marks under the Q, all
+    in the one green that the editor recolours. The lower right is left empty: the panels print
+    the product name there."""
     stroke = 'style="fill:none;stroke:%s;stroke-width:%s;stroke-linecap:round;stroke-linejoin:round"'
     letters = stroke % (LOGO_GREEN, 16)
     wave_points = []
     for i in range(97):
         x = 60.0 + 380.0 * i / 96.0
         phase = 2.0 * math.pi * 1.5 * i / 96.0
-        y = 78.0 - 44.0 * math.tanh(2.2 * math.sin(phase)) / math.tanh(2.2)
+        y = 62.0 - 40.0 * math.tanh(2.2 * math.sin(phase)) / math.tanh(2.2)
         wave_points.append("%.1f %.1f" % (x, y))
     wave = "M" + " L".join(wave_points)
 
-    top, bottom = 150, 262
+    top, bottom = 124, 226
     middle = (top + bottom) / 2
-    q = ('<circle cx="92" cy="%g" r="48" %s/><path d="M112 236 L146 270" %s/>'
-         % (middle, letters, letters))
+    q = ('<circle cx="92" cy="%g" r="48" %s/><path d="M112 %g L146 %g" %s/>'
+         % (middle, letters, middle + 30, middle + 64, letters))
     e = '<path d="M238 %d L184 %d L184 %d L238 %d M184 %g L228 %g" %s/>' % (top, top, bottom, bottom, middle, middle,
                                                                            letters)
     el = '<path d="M280 %d L280 %d L334 %d" %s/>' % (top, bottom, bottom, letters)
     b = ('<path d="M376 %d L376 %d L416 %d A28 28 0 0 1 416 %g L376 %g M416 %g A28 28 0 0 1 416 %d L376 %d" %s/>'
          % (bottom, top, top, middle, middle, middle, bottom, bottom, letters))
-    bands = "".join('<rect x="%d" y="%d" width="46" height="%d" rx="4" style="fill:%s"/>'
-                    % (64 + i * 64, 316 - h, h, LOGO_GREEN)
+    bands = "".join('<rect x="%d" y="%d" width="16" height="%d" rx="3" style="fill:%s"/>'
+                    % (44 + i * 22, 316 - h, h, LOGO_GREEN)
                     for i, h in enumerate((10, 18, 26, 26, 18, 10)))
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 500 340"><title>logo</title>'

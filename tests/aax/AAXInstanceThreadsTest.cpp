@@ -1,0 +1,116 @@
+// The host automates an instance on its own thread while its audio thread runs the algorithm, as a session
+// plays; run under ThreadSanitizer in CI.
+
+#include "TestInstanceHost.h"
+#include "TestModule.h"
+
+#include "AAX_Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+TEST (AAXInstanceThreads, ParametersAutomatedWhileAudioRuns)
+{
+    TestModule module;
+    std::string whyNot;
+    ASSERT_TRUE (module.Ready (whyNot)) << whyNot;
+    TestInstanceHost host (module);
+    ASSERT_EQ (host.Initialize(), AAX_SUCCESS);
+    ASSERT_TRUE (host.PrepareAlgorithm());
+
+    constexpr int blockSize = 256;
+    constexpr int blocks = 400;
+    std::atomic<bool> audioDone{false};
+    std::atomic<int> nonFinite{0};
+
+    std::thread audio (
+        [&]
+        {
+            std::vector<float> left (blockSize), right (blockSize), outLeft (blockSize), outRight (blockSize);
+
+            for (int block = 0; block < blocks; ++block)
+            {
+                for (int i = 0; i < blockSize; ++i)
+                {
+                    left[static_cast<size_t> (i)] =
+                        0.5f * std::sin (0.05f * static_cast<float> (block * blockSize + i));
+                    right[static_cast<size_t> (i)] = -left[static_cast<size_t> (i)];
+                }
+
+                const float* in[] = {left.data(), right.data()};
+                float* out[] = {outLeft.data(), outRight.data()};
+                host.ProcessBlock (in, out, blockSize);
+
+                for (int i = 0; i < blockSize; ++i)
+                    if (!std::isfinite (outLeft[static_cast<size_t> (i)]) ||
+                        !std::isfinite (outRight[static_cast<size_t> (i)]))
+                        ++nonFinite;
+            }
+
+            audioDone = true;
+        });
+
+    // The host's automation: value requests answered, touch and release around them, packets generated.
+    const char* automated[] = {"output",         "gain-1", "type-2",        "mix-3", "frequency_crossover-2",
+                               "MasterBypassID", "solo-4", "oversampling-1"};
+    int round = 0;
+
+    while (!audioDone)
+    {
+        for (const char* id : automated)
+        {
+            const double value = 0.5 + 0.5 * std::sin (0.37 * round + static_cast<double> (id[0]));
+            host.effect->TouchParameter (id);
+            host.effect->SetParameterNormalizedValue (
+                id, std::string (id) == "MasterBypassID" ? (round % 7 == 0 ? 1.0 : 0.0) : value);
+            host.effect->ReleaseParameter (id);
+        }
+
+        host.AnswerRequests();
+        ++round;
+    }
+
+    audio.join();
+    EXPECT_EQ (nonFinite.load(), 0);
+    EXPECT_GT (round, 1);
+}
+
+// Some hosts ask for coefficients on another thread than the one that sets values: a packet's handler then
+// reads a parameter while the host changes it.
+TEST (AAXInstanceThreads, CoefficientsRequestedWhileValuesChange)
+{
+    TestModule module;
+    std::string whyNot;
+    ASSERT_TRUE (module.Ready (whyNot)) << whyNot;
+    TestInstanceHost host (module);
+    ASSERT_EQ (host.Initialize(), AAX_SUCCESS);
+
+    std::atomic<bool> changesDone{false};
+    std::atomic<int> failedDispatches{0};
+
+    std::thread coefficients (
+        [&]
+        {
+            while (!changesDone)
+                if (host.effect->GenerateCoefficients() != AAX_SUCCESS)
+                    ++failedDispatches;
+        });
+
+    for (int round = 0; round < 2000; ++round)
+    {
+        EXPECT_EQ (
+            host.effect->UpdateParameterNormalizedValue ("MasterBypassID", round % 2, AAX_eUpdateSource_Unspecified),
+            AAX_SUCCESS);
+        EXPECT_EQ (host.effect->UpdateParameterNormalizedValue ("output", (round % 100) / 100.0,
+                                                                AAX_eUpdateSource_Unspecified),
+                   AAX_SUCCESS);
+    }
+
+    changesDone = true;
+    coefficients.join();
+    EXPECT_EQ (failedDispatches.load(), 0);
+}
