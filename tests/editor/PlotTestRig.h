@@ -26,8 +26,8 @@ public:
     PlotRig()
     {
         editor = std::make_unique<MultiAudioEditor> (processor);
-        // Below the area where the end-to-end tests open their editors and move the display's
-        // pointer, so no real pointer event reaches this window when tests run side by side.
+        // Away from the display's pointer, which these tests never move: the events below are the
+        // only ones the window receives, even with other tests' windows beside it.
         window = std::make_unique<DesktopWindow> (*editor, juce::Point<int> (0, 540));
         pumpMessages (100);
         // JUCE 7 creates a pen's source on its first event and drops that event: create it now.
