@@ -109,8 +109,7 @@ private:
         const juce::Point<int> position (x, plotTop + plotY);
         // Every event a little later than the last, so none is taken for a double click.
         eventTime += 400;
-        peer->handleMouseEvent (type, position.toFloat(),
-                                modifiers, juce::MouseInputSource::defaultPressure,
+        peer->handleMouseEvent (type, position.toFloat(), modifiers, juce::MouseInputSource::defaultPressure,
                                 juce::MouseInputSource::defaultOrientation, eventTime);
     }
 
