@@ -14,6 +14,11 @@ EditorLookAndFeel::EditorLookAndFeel()
 
 juce::Font EditorLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
 {
+    return makeButtonFont (buttonHeight);
+}
+
+juce::Font EditorLookAndFeel::makeButtonFont (int buttonHeight)
+{
     return EditorResources::makeRobotoFont (std::min (0.62f * static_cast<float> (buttonHeight), 15.0f), 0.0f, 1.3f);
 }
 

@@ -20,6 +20,8 @@ public:
 
     // The combo-box font, shared with the band and output panels' look.
     static juce::Font makeComboBoxFont (const juce::ComboBox& box);
+    // The font of a text button of this height; the band columns' plot buttons share it.
+    static juce::Font makeButtonFont (int buttonHeight);
 
     // The button's text fitted into the whole button without indents, centred, in its on or off
     // text colour (half alpha when disabled); shared with the glyph button's look.

@@ -167,6 +167,14 @@ void MultiAudioEditor::resized()
 
     responseDisplay->setBounds (plotArea);
     responseDisplay->toBack();
+
+    // "In" and "Out" lie beneath the band columns and crossovers, which leave their clicks to them.
+    juce::RectangleList<int> plotButtons (responseDisplay->inButton.getBounds());
+    plotButtons.add (responseDisplay->outButton.getBounds());
+    for (auto* crossoverEditor : crossoverEditors)
+        crossoverEditor->clickThroughArea = plotButtons;
+    for (auto* bandDisplay : bandDisplays)
+        bandDisplay->clickThroughArea = plotButtons;
 }
 
 int MultiAudioEditor::getShownBand() const
@@ -298,19 +306,16 @@ void MultiAudioEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
 
         if (source == &bandDisplay->addCrossover)
         {
-            float leftEdge = 0.0f;
-            if (band > 0)
-                if (auto* left = crossoverEditors[static_cast<int> (band) - 1])
-                    leftEdge = left->slider.getPositionOfValue (left->slider.getValue());
-
-            // The strip sits 30 pixels into the column and the "+" is 30 wide: 45 reaches its centre.
-            if (plotArea.getWidth() > 0)
-            {
-                const float position =
-                    (static_cast<float> (bandDisplay->addCrossover.plusButton.getX()) + leftEdge + 45.0f) /
-                    static_cast<float> (plotArea.getWidth());
-                processor.addOrRemoveCrossover (static_cast<int> (band), true, position);
-            }
+            // The request arrives later, merged with any others, and the "+" may have moved since
+            // (or never been placed, for a click without a move): the click's own place is used,
+            // in the column as the records lay it out now, and the count is checked again, since
+            // another strip or the host may have made the fifth crossover meanwhile.
+            bandDisplay->resized();
+            const auto requested = bandDisplay->addCrossover.takeRequestedPosition();
+            if (requested.has_value() && plotArea.getWidth() > 0 && processor.getNumCrossovers() < numCrossovers)
+                processor.addOrRemoveCrossover (static_cast<int> (band), true,
+                                                static_cast<float> (*requested) /
+                                                    static_cast<float> (plotArea.getWidth()));
 
             const double selected = selectedBandSlider.getValue();
             const auto count = static_cast<double> (processor.getNumCrossovers());
@@ -332,7 +337,9 @@ void MultiAudioEditor::buttonClicked (juce::Button* button)
     if (button->getComponentID().startsWith ("remove"))
     {
         const int removed = crossoverIndexFromId (button->getComponentID());
-        if (juce::isPositiveAndBelow (removed, crossoverEditors.size()))
+        // A stale or repeated "X" may name a crossover that is already gone.
+        if (juce::isPositiveAndBelow (
+                removed, std::min (crossoverEditors.size(), static_cast<int> (processor.getNumCrossovers()))))
             processor.addOrRemoveCrossover (removed, false, 0.0f);
 
         const double selected = selectedBandSlider.getValue();

@@ -2,12 +2,15 @@
 
 #include "CrossoverSliderLook.h"
 
-// The draggable line of one crossover over the spectrum plot. Placeholder.
+// A crossover's frequency line over the spectrum. It takes only clicks close to its line, so
+// everything else in the plot falls through to the band columns beneath it.
 class CrossoverSlider : public juce::Slider
 {
 public:
     CrossoverSlider();
     ~CrossoverSlider() override;
+
+    bool hitTest (int x, int y) override;
 
     CrossoverSliderLook look;
 

@@ -2,13 +2,30 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// The look of the crossover lines and, in its vertical form, of the band gain lines.
-// Placeholder: draws with the framework's look until the crossover widgets are built.
+// The look of the lines drawn over the spectrum: a horizontal slider is a crossover's vertical
+// frequency line with hover arrows and its frequency label; a vertical slider is a band's
+// horizontal gain line, with a purple glow rising from the bottom while `highlight` is on.
+// Everything else, the thumb radius and the slider layout included, is LookAndFeel_V2's.
 class CrossoverSliderLook : public juce::LookAndFeel_V2
 {
 public:
     CrossoverSliderLook();
 
-    // Lights a vertical slider's lower half (the selected band).
+    void drawLinearSliderBackground (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
+                                     float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle style,
+                                     juce::Slider& slider) override;
+    void drawLinearSliderThumb (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
+                                float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle style,
+                                juce::Slider& slider) override;
+
+    // The label of a crossover frequency in Hz: "250 Hz", "437.5 Hz", "1.0 kHz", "12.5 kHz".
+    static juce::String frequencyLabel (double frequency);
+
+    // Used by vertical sliders only: the lower half of the slider glows purple.
     bool highlight = false;
 };
+
+// Where a linear slider draws its thumb for its current value, in its own pixels: the one
+// frequency-to-x mapping shared by the band columns, the "+" request and the remove button.
+// 0 for a slider that is neither horizontal nor vertical.
+float sliderThumbPosition (const juce::Slider& slider);

@@ -2,15 +2,20 @@
 
 #include "CrossoverSliderLook.h"
 
-// The gain line across a band's column; also the broadcaster through which the column tells
-// the editor that its band was clicked. Placeholder.
+// A band's compensation-gain line across its column, dragged up and down. It carries the
+// band's selected state (shown by the look's purple glow) and is the broadcaster through which
+// the column tells the editor that its band was clicked.
 class GainSlider : public juce::Slider, public juce::ChangeBroadcaster
 {
 public:
     GainSlider();
     ~GainSlider() override;
 
-    // Written together with look.highlight, followed by a repaint.
+    bool hitTest (int x, int y) override;
+
+    // Writes `selected` and the look's highlight together and repaints.
+    void setSelected (bool shouldBeSelected);
+
     bool selected = false;
     CrossoverSliderLook look;
 

@@ -32,6 +32,11 @@ void PushButton::PushButtonLookAndFeel::drawButtonBackground (juce::Graphics& g,
 
 juce::Font PushButton::PushButtonLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
 {
+    return makeButtonFont (buttonHeight);
+}
+
+juce::Font PushButton::PushButtonLookAndFeel::makeButtonFont (int buttonHeight)
+{
     return EditorResources::makeRobotoFont (std::min (0.75f * static_cast<float> (buttonHeight), 15.0f), 0.02f, 1.1f);
 }
 

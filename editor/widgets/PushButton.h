@@ -15,6 +15,9 @@ public:
         void drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour,
                                    bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
         juce::Font getTextButtonFont (juce::TextButton& button, int buttonHeight) override;
+
+        // The font of a push button of this height; the "+" of the add-crossover strip shares it.
+        static juce::Font makeButtonFont (int buttonHeight);
     };
 
     PushButton();

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 
+#include "editor/MultiAudioEditor_AddCrossover.h"
 #include "editor/MultiAudioEditor_BandDisplay.h"
 #include "editor/MultiAudioEditor_BandEditor.h"
 #include "editor/MultiAudioEditor_CrossoverEditor.h"
@@ -31,6 +32,19 @@ std::string changedParameters (const std::map<juce::String, float>& before, cons
         if (before.at (id) != value)
             changed.add (id);
     return changed.joinIntoString (",").toStdString();
+}
+
+// A click in an add-crossover strip at x in the strip, as the strip receives it.
+void pressStrip (MultiAudioEditor::AddCrossover& strip, int x)
+{
+    const juce::Point<float> position (static_cast<float> (x), 15.0f);
+    const auto now = juce::Time::getCurrentTime();
+    strip.mouseDown (
+        juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), position,
+                          juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
+                          juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                          juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                          juce::MouseInputSource::defaultTiltY, &strip, &strip, now, position, now, 1, false));
 }
 
 // The knob standing in the same column as the label with the given text.
@@ -184,9 +198,8 @@ TEST_F (EditorInteraction, PlusInTheLowestBandRequestsACrossoverUnderItsCentre)
     setFromHost ("numCrossovers", 0.0f);
     click (editor->outputButton);
     auto& strip = editor->bandDisplays[0]->addCrossover;
-    strip.plusButton.setBounds (100, 0, 30, 30);
+    pressStrip (strip, 115); // the "+" at 100
 
-    strip.sendChangeMessage();
     guitest::pumpMessages (100);
 
     EXPECT_EQ (processor.getNumCrossovers(), 1u);
@@ -206,9 +219,8 @@ TEST_F (EditorInteraction, PlusInAHigherBandCountsFromItsLeftCrossover)
     const float leftEdge = left.getPositionOfValue (left.getValue());
     ASSERT_GT (leftEdge, 9.0f);
     auto& strip = editor->bandDisplays[1]->addCrossover;
-    strip.plusButton.setBounds (200, 0, 30, 30);
+    pressStrip (strip, 215); // the "+" at 200
 
-    strip.sendChangeMessage();
     guitest::pumpMessages (100);
 
     ASSERT_EQ (processor.getNumCrossovers(), 2u);
