@@ -1,18 +1,7 @@
-#include "BundleUnderTest.h"
-#include "EditorWindow.h"
-
-#include <cstdlib>
+#include "EditorOnScreen.h"
 
 namespace
 {
-juce::File testOutputFolder()
-{
-    const char* configured = std::getenv ("QELB_TEST_OUTPUT");
-    return configured != nullptr && *configured != 0
-               ? juce::File (juce::String::fromUTF8 (configured))
-               : juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("qelb-test-output");
-}
-
 int distance (juce::Colour a, juce::Colour b)
 {
     return std::max ({std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
@@ -92,34 +81,7 @@ juce::Colour lowerPanelAt (int y)
     return purple.interpolatedWith (black, static_cast<float> (y - 308) / 217.0f);
 }
 
-class EditorThroughTheBundle : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        host = loadPluginUnderTest();
-        ASSERT_NE (host, nullptr);
-        window = std::make_unique<EditorWindow> (host->getPlugin());
-        ASSERT_TRUE (window->isOpen()) << "no editor or no display";
-        EditorWindow::pumpMessages (500);
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        host.reset();
-    }
-
-    juce::Image captureAs (const juce::String& name)
-    {
-        const auto image = window->capture();
-        EXPECT_TRUE (EditorWindow::savePng (image, testOutputFolder().getChildFile (name + ".png")));
-        return image;
-    }
-
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<EditorWindow> window;
-};
+using EditorThroughTheBundle = EditorOnScreen;
 } // namespace
 
 TEST_F (EditorThroughTheBundle, FreshInstanceShowsTheWindowWithTheFirstBand)

@@ -1,21 +1,10 @@
-#include "BundleUnderTest.h"
-#include "EditorWindow.h"
-
-#include <cstdlib>
+#include "EditorOnScreen.h"
 
 // The crossovers and band columns of the editor as the screen shows them, with the plug-in
 // loaded from its bundle and clicked through the X server, as a user meets them in a DAW.
 namespace
 {
 constexpr int plotTop = 30;
-
-juce::File testOutputFolder()
-{
-    const char* configured = std::getenv ("QELB_TEST_OUTPUT");
-    return configured != nullptr && *configured != 0
-               ? juce::File (juce::String::fromUTF8 (configured))
-               : juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("qelb-test-output");
-}
 
 int brightness (juce::Colour colour)
 {
@@ -36,40 +25,15 @@ std::vector<int> linesAcross (const juce::Image& image, int y)
     return lines;
 }
 
-class PlotOverlaysOnScreen : public ::testing::Test
+class PlotOverlaysOnScreen : public EditorOnScreen
 {
 protected:
-    void SetUp() override
-    {
-        host = loadPluginUnderTest();
-        ASSERT_NE (host, nullptr);
-        window = std::make_unique<EditorWindow> (host->getPlugin());
-        ASSERT_TRUE (window->isOpen()) << "no editor or no display";
-        EditorWindow::pumpMessages (500);
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        host.reset();
-    }
-
-    juce::Image captureAs (const juce::String& name)
-    {
-        const auto image = window->capture();
-        EXPECT_TRUE (EditorWindow::savePng (image, testOutputFolder().getChildFile (name + ".png")));
-        return image;
-    }
-
     // The crossover count as the host sees it ("numCrossovers" runs from 0 to 6).
     float crossoverCount()
     {
         auto* parameter = host->findParameter ("numCrossovers");
         return parameter != nullptr ? std::round (parameter->getValue() * 6.0f) : -1.0f;
     }
-
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<EditorWindow> window;
 };
 } // namespace
 
