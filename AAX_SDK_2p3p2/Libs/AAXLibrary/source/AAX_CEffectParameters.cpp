@@ -88,7 +88,8 @@ AAX_Result AAX_CEffectParameters::Initialize (IACFUnknown* controller)
     mAutomationDelegate = std::make_unique<AAX_VAutomationDelegate> (controller);
     mTransport = std::make_unique<AAX_VTransport> (controller);
 
-    mParameterManager.Initialize (mAutomationDelegate.get());
+    mParameterAutomation.SetHost (mAutomationDelegate.get());
+    mParameterManager.Initialize (&mParameterAutomation);
     mPacketDispatcher.Initialize (mController.get(), this);
 
     if (const AAX_Result result = EffectInit(); result != AAX_SUCCESS)
@@ -113,6 +114,7 @@ AAX_Result AAX_CEffectParameters::Initialize (IACFUnknown* controller)
 AAX_Result AAX_CEffectParameters::Uninitialize()
 {
     mParameterManager.RemoveAllParameters();
+    mParameterAutomation.SetHost (nullptr);
     mController.reset();
     mAutomationDelegate.reset();
     mTransport.reset();
@@ -463,12 +465,21 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
     if (parameter == nullptr)
         return AAX_ERROR_INVALID_PARAMETER_ID;
 
-    // A coefficient request on another thread reads the value while it dispatches: change it under the
-    // dispatcher's lock.
-    const auto lock = mPacketDispatcher.LockForUpdate();
-    const double previous = parameter->GetNormalizedValue();
-    parameter->UpdateNormalizedValue (value);
-    const AAX_Result result = mPacketDispatcher.SetDirty (id);
+    // A coefficient request on another thread reads the value while it dispatches: the value changes and its
+    // packets are marked under the dispatcher's lock. The parameter's report to the host waits until the lock is
+    // released, since a host may wait there for its own thread that asks for coefficients.
+    double previous = 0.0;
+    AAX_Result result = AAX_SUCCESS;
+
+    {
+        const auto lock = mPacketDispatcher.LockForUpdate();
+        mParameterAutomation.HoldReports();
+        previous = parameter->GetNormalizedValue();
+        parameter->UpdateNormalizedValue (value);
+        result = mPacketDispatcher.SetDirty (id);
+    }
+
+    mParameterAutomation.SendHeldReports();
 
     if (previous != value || std::isnan (previous) || std::isnan (value))
         ++mNumPlugInChanges;
@@ -831,6 +842,70 @@ void AAX_CEffectParameters::FilterParameterFromChunk (AAX_CParamID id)
 {
     if (id != nullptr)
         mFilteredParameters.insert (id);
+}
+
+void AAX_CEffectParameters::ParameterAutomation::SetHost (AAX_IAutomationDelegate* host)
+{
+    mHost = host;
+}
+
+void AAX_CEffectParameters::ParameterAutomation::HoldReports()
+{
+    mHoldingThread = std::this_thread::get_id();
+}
+
+void AAX_CEffectParameters::ParameterAutomation::SendHeldReports()
+{
+    mHoldingThread = std::thread::id();
+    std::vector<std::pair<std::string, double>> reports;
+    reports.swap (mHeldReports);
+
+    for (const auto& [parameterId, normalizedValue] : reports)
+        PostCurrentValue (parameterId.c_str(), normalizedValue);
+}
+
+AAX_Result AAX_CEffectParameters::ParameterAutomation::RegisterParameter (AAX_CParamID parameterId)
+{
+    return mHost != nullptr ? mHost->RegisterParameter (parameterId) : AAX_ERROR_NULL_OBJECT;
+}
+
+AAX_Result AAX_CEffectParameters::ParameterAutomation::UnregisterParameter (AAX_CParamID parameterId)
+{
+    return mHost != nullptr ? mHost->UnregisterParameter (parameterId) : AAX_ERROR_NULL_OBJECT;
+}
+
+AAX_Result AAX_CEffectParameters::ParameterAutomation::PostSetValueRequest (AAX_CParamID parameterId,
+                                                                            double normalizedValue) const
+{
+    return mHost != nullptr ? mHost->PostSetValueRequest (parameterId, normalizedValue) : AAX_ERROR_NULL_OBJECT;
+}
+
+AAX_Result AAX_CEffectParameters::ParameterAutomation::PostCurrentValue (AAX_CParamID parameterId,
+                                                                         double normalizedValue) const
+{
+    if (mHoldingThread.load() == std::this_thread::get_id())
+    {
+        mHeldReports.emplace_back (parameterId != nullptr ? parameterId : "", normalizedValue);
+        return AAX_SUCCESS;
+    }
+
+    return mHost != nullptr ? mHost->PostCurrentValue (parameterId, normalizedValue) : AAX_ERROR_NULL_OBJECT;
+}
+
+AAX_Result AAX_CEffectParameters::ParameterAutomation::PostTouchRequest (AAX_CParamID parameterId)
+{
+    return mHost != nullptr ? mHost->PostTouchRequest (parameterId) : AAX_ERROR_NULL_OBJECT;
+}
+
+AAX_Result AAX_CEffectParameters::ParameterAutomation::PostReleaseRequest (AAX_CParamID parameterId)
+{
+    return mHost != nullptr ? mHost->PostReleaseRequest (parameterId) : AAX_ERROR_NULL_OBJECT;
+}
+
+AAX_Result AAX_CEffectParameters::ParameterAutomation::GetTouchState (AAX_CParamID parameterId,
+                                                                      AAX_CBoolean* outTouched)
+{
+    return mHost != nullptr ? mHost->GetTouchState (parameterId, outTouched) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_IParameter* AAX_CEffectParameters::FindParameter (AAX_CParamID id) const
