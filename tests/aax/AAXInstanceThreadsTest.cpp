@@ -168,3 +168,51 @@ TEST (AAXInstanceThreads, HostToldOfANewValueCanHaveCoefficientsGeneratedMeanwhi
     EXPECT_EQ (answer.get(), AAX_SUCCESS);
     EXPECT_EQ (bypassPacketAfterRequest, 1.0f);
 }
+
+// A host's thread may still ask for coefficients while the host uninitialises the instance. The host's
+// algorithm refuses the packets here, so the bypass packet stays dirty and every request reads the parameter and
+// posts to the controller: neither may be reached once the uninitialisation has begun to take them down.
+TEST (AAXInstanceThreads, CoefficientsRequestedWhileTheInstanceIsUninitialised)
+{
+    TestModule module;
+    std::string whyNot;
+    ASSERT_TRUE (module.Ready (whyNot)) << whyNot;
+    TestInstanceHost host (module);
+    ASSERT_EQ (host.Initialize(), AAX_SUCCESS);
+    host.controller.postResult = AAX_ERROR_POST_PACKET_FAILED;
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> requests{0};
+    std::atomic<AAX_Result> lastAnswer{AAX_SUCCESS};
+
+    std::thread coefficients (
+        [&]
+        {
+            while (!stop)
+            {
+                lastAnswer = host.effect->GenerateCoefficients();
+                ++requests;
+            }
+        });
+
+    const auto waitForRequests = [&] (int count)
+    {
+        while (requests < count)
+            std::this_thread::yield();
+    };
+
+    waitForRequests (100);
+    EXPECT_EQ (host.effect->Uninitialize(), AAX_SUCCESS);
+    const int postsTried = host.controller.PacketsPosted (bypassPort);
+    const int requestsBefore = requests;
+    waitForRequests (requestsBefore + 100);
+    stop = true;
+    coefficients.join();
+
+    EXPECT_GT (postsTried, 0);
+    EXPECT_EQ (host.controller.PacketsPosted (bypassPort), postsTried) << "a request after the uninitialisation posted";
+    EXPECT_EQ (lastAnswer.load(), AAX_ERROR_NULL_OBJECT);
+
+    host.Close();
+    EXPECT_TRUE (host.ledger.Balanced()) << host.ledger.Report();
+}

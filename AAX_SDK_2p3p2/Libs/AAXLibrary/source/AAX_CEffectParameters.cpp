@@ -113,15 +113,16 @@ AAX_Result AAX_CEffectParameters::Initialize (IACFUnknown* controller)
 
 AAX_Result AAX_CEffectParameters::Uninitialize()
 {
+    // A request for coefficients may be dispatching on another thread: disconnecting takes the dispatcher's lock,
+    // so it waits for that dispatch, and no later one reaches the parameters or the controller that go below.
+    mPacketDispatcher.Initialize (nullptr, nullptr);
+    mParameterManager.Initialize (nullptr);
+
     mParameterManager.RemoveAllParameters();
     mParameterAutomation.SetHost (nullptr);
     mController.reset();
     mAutomationDelegate.reset();
     mTransport.reset();
-
-    // The packets outlive the initialisation; a late request for coefficients must not reach a deleted controller.
-    mParameterManager.Initialize (nullptr);
-    mPacketDispatcher.Initialize (nullptr, this);
     return AAX_SUCCESS;
 }
 
