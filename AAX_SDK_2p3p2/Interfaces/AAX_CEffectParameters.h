@@ -36,7 +36,8 @@ inline constexpr AAX_CTypeID cPreviewNotificationType = 0x41535076; // 'ASPv'
 // Base of a plug-in's effect-parameters component: the instance's parameters, their values and texts, the
 // packets they send to the algorithm, and the controls chunk. The host calls it on its main thread, and may ask
 // for coefficients on another: value updates and packet generation exclude each other through the packet
-// dispatcher's lock, which is never held while the host is called. Nothing else is locked.
+// dispatcher's lock, which is never held while the host is called; the change count may grow on any thread.
+// Nothing else is locked.
 class AAX_CEffectParameters : public AAX_IEffectParameters
 {
 public:
@@ -119,8 +120,9 @@ public:
     AAX_IAutomationDelegate* AutomationDelegate();
 
 protected:
-    // Value changes made through UpdateParameterNormalizedValue.
-    int32_t mNumPlugInChanges = 0;
+    // Value changes made through UpdateParameterNormalizedValue, and those a derived class counts on any thread;
+    // it wraps, and hosts are told it modulo 2^31.
+    std::atomic<uint32_t> mNumPlugInChanges{0};
     // The controls chunk's size at the last size request; a chunk request must find the same size.
     mutable int32_t mChunkSize = 0;
     mutable AAX_CChunkDataParser mChunkParser;

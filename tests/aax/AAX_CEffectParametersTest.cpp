@@ -161,6 +161,34 @@ TEST_F (EffectParameters, OnlyAChangedValueCountsAsAChange)
     EXPECT_EQ (changes, start + 1);
 }
 
+// The change count wraps after 2^32 changes; a host is told it modulo 2^31, so the number below that is the count
+// itself and it never turns negative.
+TEST_F (EffectParameters, ChangeCountWrapsWithoutTurningNegative)
+{
+    Start ({TestEffect::FloatParameter ("p", "P")});
+
+    const struct
+    {
+        uint32_t before;
+        int32_t reported;
+    } cases[] = {
+        {0u, 1}, {41u, 42}, {0x7FFFFFFEu, 0x7FFFFFFF}, {0x7FFFFFFFu, 0}, {0xFFFFFFFEu, 0x7FFFFFFF}, {0xFFFFFFFFu, 0},
+    };
+
+    double value = 0.0;
+
+    for (const auto& c : cases)
+    {
+        effect->SetChangeCount (c.before);
+        value = value == 0.25 ? 0.75 : 0.25;
+        EXPECT_EQ (effect->UpdateParameterNormalizedValue ("p", value, AAX_eUpdateSource_Parameter), AAX_SUCCESS);
+
+        int32_t changes = -1;
+        EXPECT_EQ (effect->GetNumberOfChanges (&changes), AAX_SUCCESS);
+        EXPECT_EQ (changes, c.reported) << "after " << c.before << " changes";
+    }
+}
+
 TEST_F (EffectParameters, ControlsChunkHoldsEveryParameterButTheMasterBypassInListOrder)
 {
     Start ({TestEffect::FloatParameter ("gain", "Gain", 0.25f), TestEffect::FloatParameter ("MasterBypassID", "Bypass"),

@@ -720,8 +720,7 @@ AAX_Result AAX_CEffectParameters::GetNumberOfChanges (int32_t* outChanges) const
     if (outChanges == nullptr)
         return AAX_ERROR_NULL_ARGUMENT;
 
-    if (mNumPlugInChanges >= 0)
-        *outChanges = mNumPlugInChanges;
+    *outChanges = static_cast<int32_t> (mNumPlugInChanges & 0x7FFFFFFFu);
 
     return AAX_SUCCESS;
 }
