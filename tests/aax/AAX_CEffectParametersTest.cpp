@@ -411,6 +411,22 @@ TEST_F (EffectParameters, FailedEffectInitialisationIsReportedAndItsProxiesGoWit
     EXPECT_NE (effect->Controller(), nullptr);
 }
 
+// A second initialisation would replace the proxies that the parameters still use: it is refused while the instance
+// is initialised, which goes on as it was, and welcome again once it is uninitialised.
+TEST_F (EffectParameters, SecondInitialisationIsRefusedUntilUninitialised)
+{
+    Start ({TestEffect::FloatParameter ("p", "P"), TestEffect::FloatParameter (cDefaultMasterBypassID, "Bypass")});
+    const auto* controller = effect->Controller();
+
+    EXPECT_EQ (effect->Initialize (host.controller.Unknown()), AAX_ERROR_INVALID_ARGUMENT);
+    EXPECT_EQ (effect->Controller(), controller);
+    Set ("p", 0.25);
+    EXPECT_EQ (Value ("p"), 0.25);
+
+    EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+    EXPECT_EQ (effect->Initialize (host.controller.Unknown()), AAX_SUCCESS);
+}
+
 // A host object without a component factory makes building the controller fail: the host gets the failed
 // query's result, not an exception.
 TEST (EffectParametersHost, WithoutAComponentFactoryTheInitialisationFails)

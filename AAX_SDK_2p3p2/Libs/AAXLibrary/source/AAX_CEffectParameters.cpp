@@ -70,6 +70,11 @@ AAX_CEffectParameters::~AAX_CEffectParameters()
 
 AAX_Result AAX_CEffectParameters::Initialize (IACFUnknown* controller)
 {
+    // Another set of proxies would leave the parameters, and whatever the host holds of this instance, with the
+    // ones it replaced: a host must uninitialise first.
+    if (mController != nullptr)
+        return AAX_ERROR_INVALID_ARGUMENT;
+
     // A host object without a component factory makes the controller proxy throw; the host gets the refused
     // query's result instead of an exception.
     try
