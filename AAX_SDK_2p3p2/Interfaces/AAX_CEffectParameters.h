@@ -133,15 +133,18 @@ protected:
 
 private:
     // The automation the parameters are given. It passes every call on to the host's, except that the reports of
-    // new values a thread makes between HoldReports and SendHeldReports wait until SendHeldReports, so that an
-    // update can change a value under the dispatcher's lock and tell the host after releasing it.
+    // new values a thread makes between HoldReports and TakeHeldReports are kept, so that an update can change a
+    // value under the dispatcher's lock and tell the host after releasing it. Both are called under that lock.
     class ParameterAutomation : public AAX_IAutomationDelegate
     {
     public:
+        using Reports = std::vector<std::pair<std::string, double>>;
+
         // The host's automation, or null; set on the host's main thread while no parameter uses it.
         void SetHost (AAX_IAutomationDelegate* host);
         void HoldReports();
-        void SendHeldReports();
+        Reports TakeHeldReports();
+        void SendReports (const Reports& reports) const;
 
         AAX_Result RegisterParameter (AAX_CParamID parameterId) override;
         AAX_Result UnregisterParameter (AAX_CParamID parameterId) override;
@@ -155,7 +158,7 @@ private:
         AAX_IAutomationDelegate* mHost = nullptr;
         // Only the holding thread touches the held reports.
         std::atomic<std::thread::id> mHoldingThread{};
-        mutable std::vector<std::pair<std::string, double>> mHeldReports;
+        mutable Reports mHeldReports;
     };
 
     // The parameter with an identifier, or at a list position; null when there is none.

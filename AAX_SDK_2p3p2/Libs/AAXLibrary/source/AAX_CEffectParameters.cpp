@@ -476,6 +476,7 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
     // released, since a host may wait there for its own thread that asks for coefficients.
     double previous = 0.0;
     AAX_Result result = AAX_SUCCESS;
+    ParameterAutomation::Reports reports;
 
     {
         const auto lock = mPacketDispatcher.LockForUpdate();
@@ -483,9 +484,10 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
         previous = parameter->GetNormalizedValue();
         parameter->UpdateNormalizedValue (value);
         result = mPacketDispatcher.SetDirty (id);
+        reports = mParameterAutomation.TakeHeldReports();
     }
 
-    mParameterAutomation.SendHeldReports();
+    mParameterAutomation.SendReports (reports);
 
     if (previous != value || std::isnan (previous) || std::isnan (value))
         ++mNumPlugInChanges;
@@ -859,12 +861,14 @@ void AAX_CEffectParameters::ParameterAutomation::HoldReports()
     mHoldingThread = std::this_thread::get_id();
 }
 
-void AAX_CEffectParameters::ParameterAutomation::SendHeldReports()
+AAX_CEffectParameters::ParameterAutomation::Reports AAX_CEffectParameters::ParameterAutomation::TakeHeldReports()
 {
     mHoldingThread = std::thread::id();
-    std::vector<std::pair<std::string, double>> reports;
-    reports.swap (mHeldReports);
+    return std::exchange (mHeldReports, {});
+}
 
+void AAX_CEffectParameters::ParameterAutomation::SendReports (const Reports& reports) const
+{
     for (const auto& [parameterId, normalizedValue] : reports)
         PostCurrentValue (parameterId.c_str(), normalizedValue);
 }
