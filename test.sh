@@ -45,9 +45,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" build-asan/tests/presets_tests --gtest_b
 
 # The tests that run threads, again under ThreadSanitizer: parameters change on one thread
 # while another processes (and another saves and restores), the analyser threads start,
-# stop and read what the audio thread queues; AAX parameters change while packets are dispatched, and an AAX
-# host automates an instance of the module while its audio thread runs the algorithm. Only the test programs are
-# built (the AAX tests with the module they load).
+# stop and read what the audio thread queues; AAX parameters change while packets are dispatched, the AAX change
+# count grows on two threads, and an AAX host automates an instance of the module while its audio thread runs the
+# algorithm, asks for coefficients while it is told of a new value and while it uninitialises the instance. Only
+# the test programs are built (the AAX tests with the module they load).
 echo "== threaded tests under ThreadSanitizer"
 cd "$QELB_ROOT"
 cmake -S "$QELB_ROOT" -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELB_SANITIZER=thread \
@@ -58,7 +59,8 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     --gtest_filter='MultibandEngineThreads.*:MultibandEngineRealTime.*:Concurrency.*:AnalyserFeed.*:Analyser.*' \
     || fail "threaded tests failed under ThreadSanitizer (details above)"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    build-tsan/tests/aax_tests --gtest_brief=1 --gtest_filter='PacketDispatcherThreads.*:AAXInstanceThreads.*' \
+    build-tsan/tests/aax_tests --gtest_brief=1 \
+    --gtest_filter='PacketDispatcherThreads.*:EffectParametersThreads.*:AAXInstanceThreads.*' \
     || fail "threaded AAX tests failed under ThreadSanitizer (details above)"
 
 # The suite's count once more as the last line, after the sanitizer runs.

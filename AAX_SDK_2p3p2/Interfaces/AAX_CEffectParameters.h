@@ -1,8 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "AAX_CChunkDataParser.h"
 #include "AAX_CPacketDispatcher.h"
@@ -30,8 +34,10 @@ inline constexpr const char* cControlsChunkName = "Complete Controls State";
 inline constexpr AAX_CTypeID cPreviewNotificationType = 0x41535076; // 'ASPv'
 
 // Base of a plug-in's effect-parameters component: the instance's parameters, their values and texts, the
-// packets they send to the algorithm, and the controls chunk. The host calls it on its main thread; value
-// updates and packet generation exclude each other through the packet dispatcher's lock, nothing else is locked.
+// packets they send to the algorithm, and the controls chunk. The host calls it on its main thread, and may ask
+// for coefficients on another: value updates and packet generation exclude each other through the packet
+// dispatcher's lock, which is never held while the host is called; the change count may grow on any thread.
+// Nothing else is locked.
 class AAX_CEffectParameters : public AAX_IEffectParameters
 {
 public:
@@ -114,8 +120,9 @@ public:
     AAX_IAutomationDelegate* AutomationDelegate();
 
 protected:
-    // Value changes made through UpdateParameterNormalizedValue.
-    int32_t mNumPlugInChanges = 0;
+    // Value changes made through UpdateParameterNormalizedValue, and those a derived class counts on any thread;
+    // it wraps, and hosts are told it modulo 2^31.
+    std::atomic<uint32_t> mNumPlugInChanges{0};
     // The controls chunk's size at the last size request; a chunk request must find the same size.
     mutable int32_t mChunkSize = 0;
     mutable AAX_CChunkDataParser mChunkParser;
@@ -125,6 +132,35 @@ protected:
     std::set<std::string> mFilteredParameters;
 
 private:
+    // The automation the parameters are given. It passes every call on to the host's, except that the reports of
+    // new values a thread makes between HoldReports and TakeHeldReports are kept, so that an update can change a
+    // value under the dispatcher's lock and tell the host after releasing it. Both are called under that lock.
+    class ParameterAutomation : public AAX_IAutomationDelegate
+    {
+    public:
+        using Reports = std::vector<std::pair<std::string, double>>;
+
+        // The host's automation, or null; set on the host's main thread while no parameter uses it.
+        void SetHost (AAX_IAutomationDelegate* host);
+        void HoldReports();
+        Reports TakeHeldReports();
+        void SendReports (const Reports& reports) const;
+
+        AAX_Result RegisterParameter (AAX_CParamID parameterId) override;
+        AAX_Result UnregisterParameter (AAX_CParamID parameterId) override;
+        AAX_Result PostSetValueRequest (AAX_CParamID parameterId, double normalizedValue) const override;
+        AAX_Result PostCurrentValue (AAX_CParamID parameterId, double normalizedValue) const override;
+        AAX_Result PostTouchRequest (AAX_CParamID parameterId) override;
+        AAX_Result PostReleaseRequest (AAX_CParamID parameterId) override;
+        AAX_Result GetTouchState (AAX_CParamID parameterId, AAX_CBoolean* outTouched) override;
+
+    private:
+        AAX_IAutomationDelegate* mHost = nullptr;
+        // Only the holding thread touches the held reports.
+        std::atomic<std::thread::id> mHoldingThread{};
+        mutable Reports mHeldReports;
+    };
+
     // The parameter with an identifier, or at a list position; null when there is none.
     AAX_IParameter* FindParameter (AAX_CParamID id) const;
     AAX_IParameter* ParameterAt (int32_t index) const;
@@ -132,4 +168,5 @@ private:
     std::unique_ptr<AAX_VController> mController;
     std::unique_ptr<AAX_VTransport> mTransport;
     std::unique_ptr<AAX_VAutomationDelegate> mAutomationDelegate;
+    ParameterAutomation mParameterAutomation;
 };

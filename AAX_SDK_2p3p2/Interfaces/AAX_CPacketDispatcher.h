@@ -20,7 +20,8 @@ class AAX_IEffectParameters;
 // Registration, dirty marking, dispatch and destruction exclude each other across threads: value updates come from
 // the host's main thread and dispatches from its coefficient requests. The lock is recursive, so a handler may
 // mark packets dirty during a dispatch on the same thread. Whoever changes a parameter value that a handler reads
-// should hold LockForUpdate() around the change and its SetDirty, so the dispatch never reads it half-written.
+// should hold LockForUpdate() around the change and its SetDirty, so the dispatch never reads it half-written, and
+// call nothing of the host's while holding it.
 class AAX_CPacketDispatcher
 {
 public:

@@ -9,9 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <thread>
 #include <vector>
+
+namespace
+{
+// The master bypass packet's port in the module's algorithm context.
+constexpr uint32_t bypassPort = 3;
+} // namespace
 
 TEST (AAXInstanceThreads, ParametersAutomatedWhileAudioRuns)
 {
@@ -113,4 +121,98 @@ TEST (AAXInstanceThreads, CoefficientsRequestedWhileValuesChange)
     changesDone = true;
     coefficients.join();
     EXPECT_EQ (failedDispatches.load(), 0);
+}
+
+// A host may take a lock of its own when it is told a parameter's new value, one that its thread asking for
+// coefficients needs too; the instance holds none of its locks while it tells the host, and the request then
+// finds the new value already in place.
+TEST (AAXInstanceThreads, HostToldOfANewValueCanHaveCoefficientsGeneratedMeanwhile)
+{
+    TestModule module;
+    std::string whyNot;
+    ASSERT_TRUE (module.Ready (whyNot)) << whyNot;
+    TestInstanceHost host (module);
+    ASSERT_EQ (host.Initialize(), AAX_SUCCESS);
+    ASSERT_EQ (host.effect->GenerateCoefficients(), AAX_SUCCESS);
+    ASSERT_EQ (host.controller.PacketWord (bypassPort), 0);
+
+    std::thread coefficients;
+    std::promise<AAX_Result> requested;
+    auto answer = requested.get_future();
+    bool answeredInTime = false;
+    // The adapter's master bypass is a float parameter: its packet holds the float.
+    float bypassPacketAfterRequest = -1.0f;
+    int reports = 0;
+
+    host.automation.onCurrentValue = [&] (const std::string& parameterId)
+    {
+        if (parameterId != "MasterBypassID" || ++reports > 1)
+            return;
+
+        coefficients = std::thread ([&] { requested.set_value (host.effect->GenerateCoefficients()); });
+
+        // A request stuck behind a lock the instance holds is a deadlock in a host that waits here: a failure
+        // after a while instead of a hang. The thread is joined once the update has returned.
+        answeredInTime = answer.wait_for (std::chrono::seconds (10)) == std::future_status::ready;
+        host.controller.CopyPacket (bypassPort, &bypassPacketAfterRequest, sizeof (bypassPacketAfterRequest));
+    };
+
+    EXPECT_EQ (host.effect->UpdateParameterNormalizedValue ("MasterBypassID", 1.0, AAX_eUpdateSource_Unspecified),
+               AAX_SUCCESS);
+    host.automation.onCurrentValue = nullptr;
+
+    EXPECT_EQ (reports, 1);
+    ASSERT_TRUE (coefficients.joinable()) << "the host was not told the new value";
+    coefficients.join();
+    EXPECT_TRUE (answeredInTime) << "the request for coefficients waited for the report of the new value";
+    EXPECT_EQ (answer.get(), AAX_SUCCESS);
+    EXPECT_EQ (bypassPacketAfterRequest, 1.0f);
+}
+
+// A host's thread may still ask for coefficients while the host uninitialises the instance. The host's
+// algorithm refuses the packets here, so the bypass packet stays dirty and every request reads the parameter and
+// posts to the controller: neither may be reached once the uninitialisation has begun to take them down.
+TEST (AAXInstanceThreads, CoefficientsRequestedWhileTheInstanceIsUninitialised)
+{
+    TestModule module;
+    std::string whyNot;
+    ASSERT_TRUE (module.Ready (whyNot)) << whyNot;
+    TestInstanceHost host (module);
+    ASSERT_EQ (host.Initialize(), AAX_SUCCESS);
+    host.controller.postResult = AAX_ERROR_POST_PACKET_FAILED;
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> requests{0};
+    std::atomic<AAX_Result> lastAnswer{AAX_SUCCESS};
+
+    std::thread coefficients (
+        [&]
+        {
+            while (!stop)
+            {
+                lastAnswer = host.effect->GenerateCoefficients();
+                ++requests;
+            }
+        });
+
+    const auto waitForRequests = [&] (int count)
+    {
+        while (requests < count)
+            std::this_thread::yield();
+    };
+
+    waitForRequests (100);
+    EXPECT_EQ (host.effect->Uninitialize(), AAX_SUCCESS);
+    const int postsTried = host.controller.PacketsPosted (bypassPort);
+    const int requestsBefore = requests;
+    waitForRequests (requestsBefore + 100);
+    stop = true;
+    coefficients.join();
+
+    EXPECT_GT (postsTried, 0);
+    EXPECT_EQ (host.controller.PacketsPosted (bypassPort), postsTried) << "a request after the uninitialisation posted";
+    EXPECT_EQ (lastAnswer.load(), AAX_ERROR_NULL_OBJECT);
+
+    host.Close();
+    EXPECT_TRUE (host.ledger.Balanced()) << host.ledger.Report();
 }

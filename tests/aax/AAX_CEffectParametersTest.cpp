@@ -161,6 +161,34 @@ TEST_F (EffectParameters, OnlyAChangedValueCountsAsAChange)
     EXPECT_EQ (changes, start + 1);
 }
 
+// The change count wraps after 2^32 changes; a host is told it modulo 2^31, so the number below that is the count
+// itself and it never turns negative.
+TEST_F (EffectParameters, ChangeCountWrapsWithoutTurningNegative)
+{
+    Start ({TestEffect::FloatParameter ("p", "P")});
+
+    const struct
+    {
+        uint32_t before;
+        int32_t reported;
+    } cases[] = {
+        {0u, 1}, {41u, 42}, {0x7FFFFFFEu, 0x7FFFFFFF}, {0x7FFFFFFFu, 0}, {0xFFFFFFFEu, 0x7FFFFFFF}, {0xFFFFFFFFu, 0},
+    };
+
+    double value = 0.0;
+
+    for (const auto& c : cases)
+    {
+        effect->SetChangeCount (c.before);
+        value = value == 0.25 ? 0.75 : 0.25;
+        EXPECT_EQ (effect->UpdateParameterNormalizedValue ("p", value, AAX_eUpdateSource_Parameter), AAX_SUCCESS);
+
+        int32_t changes = -1;
+        EXPECT_EQ (effect->GetNumberOfChanges (&changes), AAX_SUCCESS);
+        EXPECT_EQ (changes, c.reported) << "after " << c.before << " changes";
+    }
+}
+
 TEST_F (EffectParameters, ControlsChunkHoldsEveryParameterButTheMasterBypassInListOrder)
 {
     Start ({TestEffect::FloatParameter ("gain", "Gain", 0.25f), TestEffect::FloatParameter ("MasterBypassID", "Bypass"),
@@ -381,6 +409,22 @@ TEST_F (EffectParameters, FailedEffectInitialisationIsReportedAndItsProxiesGoWit
     effect->effectInitResult = AAX_ERROR_NOT_INITIALIZED;
     EXPECT_EQ (host.Initialize (effect->Primary()), AAX_ERROR_NOT_INITIALIZED);
     EXPECT_NE (effect->Controller(), nullptr);
+}
+
+// A second initialisation would replace the proxies that the parameters still use: it is refused while the instance
+// is initialised, which goes on as it was, and welcome again once it is uninitialised.
+TEST_F (EffectParameters, SecondInitialisationIsRefusedUntilUninitialised)
+{
+    Start ({TestEffect::FloatParameter ("p", "P"), TestEffect::FloatParameter (cDefaultMasterBypassID, "Bypass")});
+    const auto* controller = effect->Controller();
+
+    EXPECT_EQ (effect->Initialize (host.controller.Unknown()), AAX_ERROR_INVALID_ARGUMENT);
+    EXPECT_EQ (effect->Controller(), controller);
+    Set ("p", 0.25);
+    EXPECT_EQ (Value ("p"), 0.25);
+
+    EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+    EXPECT_EQ (effect->Initialize (host.controller.Unknown()), AAX_SUCCESS);
 }
 
 // A host object without a component factory makes building the controller fail: the host gets the failed

@@ -57,7 +57,10 @@ public:
         return 7;
     }
 
-    int32_t ChangeCount() const { return mNumPlugInChanges; }
+    int32_t ChangeCount() const { return static_cast<int32_t> (mNumPlugInChanges); }
+    void SetChangeCount (uint32_t count) { mNumPlugInChanges = count; }
+    // A change of the effect's own, counted as the framework's adapter counts one, on whichever thread it happens.
+    void CountChange() { ++mNumPlugInChanges; }
 
     std::vector<AAX_IParameter*> parameters;
     AAX_Result effectInitResult = AAX_SUCCESS;

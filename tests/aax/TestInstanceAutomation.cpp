@@ -23,6 +23,16 @@ AAX_Result TestInstanceAutomation::PostSetValueRequest (AAX_CParamID parameterId
     return AAX_SUCCESS;
 }
 
+AAX_Result TestInstanceAutomation::PostCurrentValue (AAX_CParamID parameterId, double normalizedValue) const
+{
+    const AAX_Result result = TestHostAutomation::PostCurrentValue (parameterId, normalizedValue);
+
+    if (onCurrentValue)
+        onCurrentValue (parameterId != nullptr ? parameterId : "");
+
+    return result;
+}
+
 size_t TestInstanceAutomation::AnswerRequests (AAX_IACFEffectParameters& effect)
 {
     std::vector<std::pair<std::string, double>> waiting;

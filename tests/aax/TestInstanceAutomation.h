@@ -4,6 +4,7 @@
 
 #include "AAX_IACFEffectParameters.h"
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -17,9 +18,14 @@ public:
     TestInstanceAutomation (TestLedger& ledgerToUse, std::string name);
 
     AAX_Result PostSetValueRequest (AAX_CParamID parameterId, double normalizedValue) const override;
+    AAX_Result PostCurrentValue (AAX_CParamID parameterId, double normalizedValue) const override;
 
     // Answers every waiting request in the order they came; returns how many there were.
     size_t AnswerRequests (AAX_IACFEffectParameters& effect);
+
+    // Runs when the instance reports a parameter's new value, after the report is recorded: the work a host does
+    // there, under locks of its own.
+    std::function<void (const std::string& parameterId)> onCurrentValue;
 
 private:
     mutable std::mutex requestLock;

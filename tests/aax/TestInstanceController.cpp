@@ -41,9 +41,13 @@ AAX_Result TestInstanceController::PostPacket (uint32_t fieldIndex, const void* 
 {
     const std::lock_guard<std::mutex> lock (packetLock);
     const auto* bytes = static_cast<const unsigned char*> (payload);
-    packets[fieldIndex].assign (bytes, bytes + payloadSize);
     ++postCounts[fieldIndex];
-    return AAX_SUCCESS;
+    const AAX_Result result = postResult;
+
+    if (result == AAX_SUCCESS)
+        packets[fieldIndex].assign (bytes, bytes + payloadSize);
+
+    return result;
 }
 
 int32_t TestInstanceController::PacketWord (uint32_t fieldIndex) const

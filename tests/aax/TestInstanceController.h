@@ -20,9 +20,13 @@ public:
 
     // The last packet posted on a port, as the algorithm reads it: its first four bytes (0 before any).
     int32_t PacketWord (uint32_t fieldIndex) const;
+    // Posts tried on a port, refused ones included.
     int PacketsPosted (uint32_t fieldIndex) const;
     // Copies the last packet posted on a port into a port's data of the given size; zeros where it has none.
     void CopyPacket (uint32_t fieldIndex, void* destination, size_t size) const;
+
+    // What every post answers; a host refuses packets, for one, while its algorithm is not running.
+    std::atomic<AAX_Result> postResult{0};
 
 private:
     AAX_EStemFormat stemFormat;

@@ -70,6 +70,11 @@ AAX_CEffectParameters::~AAX_CEffectParameters()
 
 AAX_Result AAX_CEffectParameters::Initialize (IACFUnknown* controller)
 {
+    // Another set of proxies would leave the parameters, and whatever the host holds of this instance, with the
+    // ones it replaced: a host must uninitialise first.
+    if (mController != nullptr)
+        return AAX_ERROR_INVALID_ARGUMENT;
+
     // A host object without a component factory makes the controller proxy throw; the host gets the refused
     // query's result instead of an exception.
     try
@@ -88,7 +93,8 @@ AAX_Result AAX_CEffectParameters::Initialize (IACFUnknown* controller)
     mAutomationDelegate = std::make_unique<AAX_VAutomationDelegate> (controller);
     mTransport = std::make_unique<AAX_VTransport> (controller);
 
-    mParameterManager.Initialize (mAutomationDelegate.get());
+    mParameterAutomation.SetHost (mAutomationDelegate.get());
+    mParameterManager.Initialize (&mParameterAutomation);
     mPacketDispatcher.Initialize (mController.get(), this);
 
     if (const AAX_Result result = EffectInit(); result != AAX_SUCCESS)
@@ -112,14 +118,16 @@ AAX_Result AAX_CEffectParameters::Initialize (IACFUnknown* controller)
 
 AAX_Result AAX_CEffectParameters::Uninitialize()
 {
+    // A request for coefficients may be dispatching on another thread: disconnecting takes the dispatcher's lock,
+    // so it waits for that dispatch, and no later one reaches the parameters or the controller that go below.
+    mPacketDispatcher.Initialize (nullptr, nullptr);
+    mParameterManager.Initialize (nullptr);
+
     mParameterManager.RemoveAllParameters();
+    mParameterAutomation.SetHost (nullptr);
     mController.reset();
     mAutomationDelegate.reset();
     mTransport.reset();
-
-    // The packets outlive the initialisation; a late request for coefficients must not reach a deleted controller.
-    mParameterManager.Initialize (nullptr);
-    mPacketDispatcher.Initialize (nullptr, this);
     return AAX_SUCCESS;
 }
 
@@ -463,12 +471,23 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
     if (parameter == nullptr)
         return AAX_ERROR_INVALID_PARAMETER_ID;
 
-    // A coefficient request on another thread reads the value while it dispatches: change it under the
-    // dispatcher's lock.
-    const auto lock = mPacketDispatcher.LockForUpdate();
-    const double previous = parameter->GetNormalizedValue();
-    parameter->UpdateNormalizedValue (value);
-    const AAX_Result result = mPacketDispatcher.SetDirty (id);
+    // A coefficient request on another thread reads the value while it dispatches: the value changes and its
+    // packets are marked under the dispatcher's lock. The parameter's report to the host waits until the lock is
+    // released, since a host may wait there for its own thread that asks for coefficients.
+    double previous = 0.0;
+    AAX_Result result = AAX_SUCCESS;
+    ParameterAutomation::Reports reports;
+
+    {
+        const auto lock = mPacketDispatcher.LockForUpdate();
+        mParameterAutomation.HoldReports();
+        previous = parameter->GetNormalizedValue();
+        parameter->UpdateNormalizedValue (value);
+        result = mPacketDispatcher.SetDirty (id);
+        reports = mParameterAutomation.TakeHeldReports();
+    }
+
+    mParameterAutomation.SendReports (reports);
 
     if (previous != value || std::isnan (previous) || std::isnan (value))
         ++mNumPlugInChanges;
@@ -708,8 +727,7 @@ AAX_Result AAX_CEffectParameters::GetNumberOfChanges (int32_t* outChanges) const
     if (outChanges == nullptr)
         return AAX_ERROR_NULL_ARGUMENT;
 
-    if (mNumPlugInChanges >= 0)
-        *outChanges = mNumPlugInChanges;
+    *outChanges = static_cast<int32_t> (mNumPlugInChanges & 0x7FFFFFFFu);
 
     return AAX_SUCCESS;
 }
@@ -831,6 +849,72 @@ void AAX_CEffectParameters::FilterParameterFromChunk (AAX_CParamID id)
 {
     if (id != nullptr)
         mFilteredParameters.insert (id);
+}
+
+void AAX_CEffectParameters::ParameterAutomation::SetHost (AAX_IAutomationDelegate* host)
+{
+    mHost = host;
+}
+
+void AAX_CEffectParameters::ParameterAutomation::HoldReports()
+{
+    mHoldingThread = std::this_thread::get_id();
+}
+
+AAX_CEffectParameters::ParameterAutomation::Reports AAX_CEffectParameters::ParameterAutomation::TakeHeldReports()
+{
+    mHoldingThread = std::thread::id();
+    return std::exchange (mHeldReports, {});
+}
+
+void AAX_CEffectParameters::ParameterAutomation::SendReports (const Reports& reports) const
+{
+    for (const auto& [parameterId, normalizedValue] : reports)
+        PostCurrentValue (parameterId.c_str(), normalizedValue);
+}
+
+AAX_Result AAX_CEffectParameters::ParameterAutomation::RegisterParameter (AAX_CParamID parameterId)
+{
+    return mHost != nullptr ? mHost->RegisterParameter (parameterId) : AAX_ERROR_NULL_OBJECT;
+}
+
+AAX_Result AAX_CEffectParameters::ParameterAutomation::UnregisterParameter (AAX_CParamID parameterId)
+{
+    return mHost != nullptr ? mHost->UnregisterParameter (parameterId) : AAX_ERROR_NULL_OBJECT;
+}
+
+AAX_Result AAX_CEffectParameters::ParameterAutomation::PostSetValueRequest (AAX_CParamID parameterId,
+                                                                            double normalizedValue) const
+{
+    return mHost != nullptr ? mHost->PostSetValueRequest (parameterId, normalizedValue) : AAX_ERROR_NULL_OBJECT;
+}
+
+AAX_Result AAX_CEffectParameters::ParameterAutomation::PostCurrentValue (AAX_CParamID parameterId,
+                                                                         double normalizedValue) const
+{
+    if (mHoldingThread.load() == std::this_thread::get_id())
+    {
+        mHeldReports.emplace_back (parameterId != nullptr ? parameterId : "", normalizedValue);
+        return AAX_SUCCESS;
+    }
+
+    return mHost != nullptr ? mHost->PostCurrentValue (parameterId, normalizedValue) : AAX_ERROR_NULL_OBJECT;
+}
+
+AAX_Result AAX_CEffectParameters::ParameterAutomation::PostTouchRequest (AAX_CParamID parameterId)
+{
+    return mHost != nullptr ? mHost->PostTouchRequest (parameterId) : AAX_ERROR_NULL_OBJECT;
+}
+
+AAX_Result AAX_CEffectParameters::ParameterAutomation::PostReleaseRequest (AAX_CParamID parameterId)
+{
+    return mHost != nullptr ? mHost->PostReleaseRequest (parameterId) : AAX_ERROR_NULL_OBJECT;
+}
+
+AAX_Result AAX_CEffectParameters::ParameterAutomation::GetTouchState (AAX_CParamID parameterId,
+                                                                      AAX_CBoolean* outTouched)
+{
+    return mHost != nullptr ? mHost->GetTouchState (parameterId, outTouched) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_IParameter* AAX_CEffectParameters::FindParameter (AAX_CParamID id) const
