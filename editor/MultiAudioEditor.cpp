@@ -65,6 +65,7 @@ MultiAudioEditor::MultiAudioEditor (MultiAudioProcessor& processorToEdit)
 
     addAndMakeVisible (presetsBar);
     presetsBar.addChangeListener (this);
+    processor.getCrossoverCountBroadcaster().addChangeListener (this);
 
     numCrossoversSlider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     numCrossoversSlider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, numCrossoversSlider.getTextBoxWidth(),
@@ -96,6 +97,7 @@ MultiAudioEditor::MultiAudioEditor (MultiAudioProcessor& processorToEdit)
 MultiAudioEditor::~MultiAudioEditor()
 {
     setLookAndFeel (nullptr);
+    processor.getCrossoverCountBroadcaster().removeChangeListener (this);
 }
 
 void MultiAudioEditor::paint (juce::Graphics& g)
@@ -253,18 +255,10 @@ void MultiAudioEditor::showView (bool outputView)
 
 void MultiAudioEditor::sliderValueChanged (juce::Slider* slider)
 {
+    // A host's change reaches this slider's attachment before the processor's records, which
+    // the layout reads; the processor's message when they follow lays out once more.
     if (slider == &numCrossoversSlider)
-    {
         updateBandLayout();
-        // A host's change reaches this slider's attachment before the processor, whose records
-        // the layout reads: lay out once more when the processor has taken the change.
-        juce::MessageManager::callAsync (
-            [safeThis = juce::Component::SafePointer<MultiAudioEditor> (this)]
-            {
-                if (safeThis != nullptr)
-                    safeThis->updateBandLayout();
-            });
-    }
 
     if (slider == &selectedBandSlider)
         updateBandLayout();
@@ -296,6 +290,12 @@ void MultiAudioEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (source == &presetsBar)
     {
         selectBand (selectedBandSlider.getValue());
+        updateBandLayout();
+        return;
+    }
+
+    if (source == &processor.getCrossoverCountBroadcaster())
+    {
         updateBandLayout();
         return;
     }
