@@ -312,10 +312,16 @@ void MultiAudioEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
             // another strip or the host may have made the fifth crossover meanwhile.
             bandDisplay->resized();
             const auto requested = bandDisplay->addCrossover.takeRequestedPosition();
-            if (requested.has_value() && plotArea.getWidth() > 0 && processor.getNumCrossovers() < numCrossovers)
-                processor.addOrRemoveCrossover (static_cast<int> (band), true,
-                                                static_cast<float> (*requested) /
-                                                    static_cast<float> (plotArea.getWidth()));
+            // The new crossover takes record `band`, so that record's line maps the click to the
+            // position at which the line will be drawn: under the click.
+            if (auto* line = crossoverEditors[static_cast<int> (band)];
+                line != nullptr && requested.has_value() && processor.getNumCrossovers() < numCrossovers)
+            {
+                const auto x = line->slider.getLocalPoint (bandDisplay, juce::Point<int> (*requested, 0)).x;
+                processor.addOrRemoveCrossover (
+                    static_cast<int> (band), true,
+                    static_cast<float> (proportionAtThumbPosition (line->slider, static_cast<float> (x))));
+            }
 
             const double selected = selectedBandSlider.getValue();
             const auto count = static_cast<double> (processor.getNumCrossovers());
