@@ -72,6 +72,8 @@ MultiAudioProcessor::MultiAudioProcessor()
         parameters.addParameterListener (id, this);
 
     parameters.state = juce::ValueTree ("QELB-MULTI");
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        messageThread = juce::Thread::getCurrentThreadId();
     {
         const juce::ScopedLock lock (settingsLock);
         copyRecordsForMessageThread();

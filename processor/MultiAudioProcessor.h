@@ -136,6 +136,9 @@ private:
     std::atomic<bool> settingsNeedUpdate{false};
     std::atomic<bool> analyserThreadsNeedUpdate{false};
     std::atomic<bool> recordsNeedCopying{false};
+    // The message thread as the constructor and the message thread's work saw it: comparing with
+    // it takes no lock on the audio thread, where JUCE 7's MessageManager would take its mutex.
+    std::atomic<juce::Thread::ThreadID> messageThread{nullptr};
     SettingsRecords messageThreadRecords;
     juce::ChangeBroadcaster crossoverCountBroadcaster;
     std::atomic<float>* outputLevelValue = nullptr;

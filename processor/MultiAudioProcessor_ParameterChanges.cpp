@@ -54,6 +54,7 @@ void MultiAudioProcessor::parameterChanged (const juce::String& parameterID, flo
 
 void MultiAudioProcessor::MessageThreadWork::timerCallback()
 {
+    owner.messageThread = juce::Thread::getCurrentThreadId();
     if (owner.analyserThreadsNeedUpdate.exchange (false))
         owner.updateAnalyserThreads();
     if (owner.settingsNeedUpdate.exchange (false))
@@ -76,7 +77,7 @@ void MultiAudioProcessor::MessageThreadWork::timerCallback()
 
 void MultiAudioProcessor::recordsChanged()
 {
-    if (juce::MessageManager::existsAndIsCurrentThread())
+    if (juce::Thread::getCurrentThreadId() == messageThread.load())
         copyRecordsForMessageThread();
     else
         recordsNeedCopying = true;
