@@ -65,6 +65,7 @@ MultiAudioEditor::MultiAudioEditor (MultiAudioProcessor& processorToEdit)
 
     addAndMakeVisible (presetsBar);
     presetsBar.addChangeListener (this);
+    processor.getCrossoverCountBroadcaster().addChangeListener (this);
 
     numCrossoversSlider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     numCrossoversSlider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, numCrossoversSlider.getTextBoxWidth(),
@@ -96,6 +97,7 @@ MultiAudioEditor::MultiAudioEditor (MultiAudioProcessor& processorToEdit)
 MultiAudioEditor::~MultiAudioEditor()
 {
     setLookAndFeel (nullptr);
+    processor.getCrossoverCountBroadcaster().removeChangeListener (this);
 }
 
 void MultiAudioEditor::paint (juce::Graphics& g)
@@ -253,18 +255,10 @@ void MultiAudioEditor::showView (bool outputView)
 
 void MultiAudioEditor::sliderValueChanged (juce::Slider* slider)
 {
+    // A host's change reaches this slider's attachment before the processor's records, which
+    // the layout reads; the processor's message when they follow lays out once more.
     if (slider == &numCrossoversSlider)
-    {
         updateBandLayout();
-        // A host's change reaches this slider's attachment before the processor, whose records
-        // the layout reads: lay out once more when the processor has taken the change.
-        juce::MessageManager::callAsync (
-            [safeThis = juce::Component::SafePointer<MultiAudioEditor> (this)]
-            {
-                if (safeThis != nullptr)
-                    safeThis->updateBandLayout();
-            });
-    }
 
     if (slider == &selectedBandSlider)
         updateBandLayout();
@@ -300,6 +294,12 @@ void MultiAudioEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
+    if (source == &processor.getCrossoverCountBroadcaster())
+    {
+        updateBandLayout();
+        return;
+    }
+
     for (auto* bandDisplay : bandDisplays)
     {
         const auto band = bandDisplay->bandIndex;
@@ -312,10 +312,16 @@ void MultiAudioEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
             // another strip or the host may have made the fifth crossover meanwhile.
             bandDisplay->resized();
             const auto requested = bandDisplay->addCrossover.takeRequestedPosition();
-            if (requested.has_value() && plotArea.getWidth() > 0 && processor.getNumCrossovers() < numCrossovers)
-                processor.addOrRemoveCrossover (static_cast<int> (band), true,
-                                                static_cast<float> (*requested) /
-                                                    static_cast<float> (plotArea.getWidth()));
+            // The new crossover takes record `band`, so that record's line maps the click to the
+            // position at which the line will be drawn: under the click.
+            if (auto* line = crossoverEditors[static_cast<int> (band)];
+                line != nullptr && requested.has_value() && processor.getNumCrossovers() < numCrossovers)
+            {
+                const auto x = line->slider.getLocalPoint (bandDisplay, juce::Point<int> (*requested, 0)).x;
+                processor.addOrRemoveCrossover (
+                    static_cast<int> (band), true,
+                    static_cast<float> (proportionAtThumbPosition (line->slider, static_cast<float> (x))));
+            }
 
             const double selected = selectedBandSlider.getValue();
             const auto count = static_cast<double> (processor.getNumCrossovers());

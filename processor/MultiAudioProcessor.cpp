@@ -72,6 +72,12 @@ MultiAudioProcessor::MultiAudioProcessor()
         parameters.addParameterListener (id, this);
 
     parameters.state = juce::ValueTree ("QELB-MULTI");
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        messageThread = juce::Thread::getCurrentThreadId();
+    {
+        const juce::ScopedLock lock (settingsLock);
+        copyRecordsForMessageThread();
+    }
     messageThreadWork.startTimerHz (messageThreadPollsPerSecond);
 }
 
@@ -127,6 +133,7 @@ void MultiAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
         inputAnalyser.startAnalysis();
     if (isPlotOn (outputPlotValue))
         outputAnalyser.startAnalysis();
+    recordsChanged();
 }
 
 void MultiAudioProcessor::releaseResources()
@@ -238,17 +245,17 @@ bool MultiAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) con
 
 const BandSettings* MultiAudioProcessor::getBandSettings (size_t index) const
 {
-    return index < bands.size() ? &bands[index] : nullptr;
+    return index < numBands ? &messageThreadRecords.bands[index] : nullptr;
 }
 
 const CrossoverSettings* MultiAudioProcessor::getCrossoverSettings (size_t index) const
 {
-    return index < crossovers.size() ? &crossovers[index] : nullptr;
+    return index < numCrossovers ? &messageThreadRecords.crossovers[index] : nullptr;
 }
 
 juce::Colour MultiAudioProcessor::getCrossoverColour (size_t index) const
 {
-    return index < crossovers.size() ? crossovers[index].colour : missingCrossoverColour;
+    return index < numCrossovers ? messageThreadRecords.crossovers[index].colour : missingCrossoverColour;
 }
 
 bool MultiAudioProcessor::takeAnalyserNewData()

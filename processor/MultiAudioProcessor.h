@@ -46,12 +46,20 @@ public:
 
     juce::AudioProcessorValueTreeState& getValueTreeState() { return parameters; }
 
-    // The records for the editor; null (or grey for a colour) beyond the last record.
+    // The records for the editor; null (or grey for a colour) beyond the last record. Message
+    // thread only: they give the message thread's own copy of the records, which follows every
+    // change at once when the change is made on the message thread and at the next poll when
+    // another thread (a host's automation on the audio thread) made it, so that between two
+    // messages the copy never changes and always holds a whole change.
     const BandSettings* getBandSettings (size_t index) const;
     const CrossoverSettings* getCrossoverSettings (size_t index) const;
-    size_t getNumBands() const { return bands.size(); }
+    size_t getNumBands() const { return numBands; }
     juce::Colour getCrossoverColour (size_t index) const;
-    size_t getNumCrossovers() const { return crossoverCount; }
+    size_t getNumCrossovers() const { return messageThreadRecords.crossoverCount; }
+
+    // Sends a change message on the message thread when the crossover count of the message
+    // thread's copy has changed, and with it which crossovers and bands are in use.
+    juce::ChangeBroadcaster& getCrossoverCountBroadcaster() { return crossoverCountBroadcaster; }
 
     bool takeAnalyserNewData();
     void createAnalyserPath (juce::Path& path, juce::Rectangle<int> bounds, float lowestFrequency, bool input);
@@ -102,15 +110,21 @@ private:
     // Parameter changes arrive on any thread, the audio thread included, while the parameter
     // holds its own listener lock. The records are changed under settingsLock, which a
     // parameter change only tries: when another thread holds it, the change is left to the
-    // message thread, which brings every record up to date from the parameters. Work left
-    // there is only flagged; a timer on the message thread polls the flags, so the audio
-    // thread never posts a message (which takes the message queue's lock).
+    // message thread, which brings every record up to date from the parameters. Records that
+    // another thread changed reach the message thread's copy the same way. Work left there is
+    // only flagged; a timer on the message thread polls the flags, so the audio thread never
+    // posts a message (which takes the message queue's lock).
     struct MessageThreadWork : public juce::Timer
     {
         explicit MessageThreadWork (MultiAudioProcessor& ownerIn) : owner (ownerIn) {}
         void timerCallback() override;
         MultiAudioProcessor& owner;
     };
+
+    // Called after every change of the records, with settingsLock held.
+    void recordsChanged();
+    // Message thread only, with settingsLock held.
+    void copyRecordsForMessageThread();
 
     void applyParameterChange (const juce::String& parameterID, float newValue);
     void applyBandParameterChange (size_t band, const juce::String& parameterID, float newValue);
@@ -121,6 +135,12 @@ private:
     juce::CriticalSection settingsLock;
     std::atomic<bool> settingsNeedUpdate{false};
     std::atomic<bool> analyserThreadsNeedUpdate{false};
+    std::atomic<bool> recordsNeedCopying{false};
+    // The message thread as the constructor and the message thread's work saw it: comparing with
+    // it takes no lock on the audio thread, where JUCE 7's MessageManager would take its mutex.
+    std::atomic<juce::Thread::ThreadID> messageThread{nullptr};
+    SettingsRecords messageThreadRecords;
+    juce::ChangeBroadcaster crossoverCountBroadcaster;
     std::atomic<float>* outputLevelValue = nullptr;
     MessageThreadWork messageThreadWork{*this};
 

@@ -49,17 +49,48 @@ void MultiAudioProcessor::parameterChanged (const juce::String& parameterID, flo
         return;
     }
     applyParameterChange (parameterID, newValue);
+    recordsChanged();
 }
 
 void MultiAudioProcessor::MessageThreadWork::timerCallback()
 {
+    owner.messageThread = juce::Thread::getCurrentThreadId();
     if (owner.analyserThreadsNeedUpdate.exchange (false))
         owner.updateAnalyserThreads();
     if (owner.settingsNeedUpdate.exchange (false))
     {
         const juce::ScopedLock lock (owner.settingsLock);
         owner.updateSettingsFromParameters();
+        owner.recordsChanged();
     }
+    if (owner.recordsNeedCopying.exchange (false))
+    {
+        // Another thread may hold the lock across its write-back's host notifications; the copy
+        // can wait for the next poll.
+        const juce::ScopedTryLock lock (owner.settingsLock);
+        if (lock.isLocked())
+            owner.copyRecordsForMessageThread();
+        else
+            owner.recordsNeedCopying = true;
+    }
+}
+
+void MultiAudioProcessor::recordsChanged()
+{
+    if (juce::Thread::getCurrentThreadId() == messageThread.load())
+        copyRecordsForMessageThread();
+    else
+        recordsNeedCopying = true;
+}
+
+void MultiAudioProcessor::copyRecordsForMessageThread()
+{
+    const auto previousCount = messageThreadRecords.crossoverCount;
+    std::copy (bands.begin(), bands.end(), messageThreadRecords.bands.begin());
+    std::copy (crossovers.begin(), crossovers.end(), messageThreadRecords.crossovers.begin());
+    messageThreadRecords.crossoverCount = crossoverCount;
+    if (crossoverCount != previousCount)
+        crossoverCountBroadcaster.sendChangeMessage();
 }
 
 void MultiAudioProcessor::updateAnalyserThreads()
@@ -240,6 +271,7 @@ void MultiAudioProcessor::addOrRemoveCrossover (int index, bool add, float posit
     updateCrossoverFilters();
     syncParametersFromSettings();
     engine.setCrossoverCount (static_cast<int> (crossoverCount));
+    recordsChanged();
 }
 
 void MultiAudioProcessor::syncParametersFromSettings()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_graphics/juce_graphics.h>
+#include <array>
 #include <vector>
 
 // One band's settings, mirroring its parameters; six of them in the processor.
@@ -33,6 +34,14 @@ struct CrossoverSettings
 
 constexpr size_t numBands = 6;
 constexpr size_t numCrossovers = 5;
+
+// Every band and crossover record with the crossover count, as one consistent picture.
+struct SettingsRecords
+{
+    std::array<BandSettings, numBands> bands;
+    std::array<CrossoverSettings, numCrossovers> crossovers;
+    size_t crossoverCount = numCrossovers;
+};
 
 std::vector<BandSettings> makeDefaultBands();
 std::vector<CrossoverSettings> makeDefaultCrossovers();

@@ -134,3 +134,16 @@ float sliderThumbPosition (const juce::Slider& slider)
         return 0.0f;
     return slider.getPositionOfValue (slider.getValue());
 }
+
+double proportionAtThumbPosition (juce::Slider& slider, float position)
+{
+    if (!slider.isHorizontal() && !slider.isVertical())
+        return 0.0;
+    // Where the slider draws the proportions 0 and 1 spans its mapping, the look's inset included.
+    // The crossover range maps 1 beyond its end, which the slider draws at the end all the same.
+    const auto start = static_cast<double> (slider.getPositionOfValue (slider.proportionOfLengthToValue (0.0)));
+    const auto end = static_cast<double> (slider.getPositionOfValue (slider.proportionOfLengthToValue (1.0)));
+    if (juce::approximatelyEqual (start, end))
+        return 0.0;
+    return juce::jlimit (0.0, 1.0, (static_cast<double> (position) - start) / (end - start));
+}

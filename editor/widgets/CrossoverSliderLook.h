@@ -29,3 +29,9 @@ public:
 // frequency-to-x mapping shared by the band columns, the "+" request and the remove button.
 // 0 for a slider that is neither horizontal nor vertical.
 float sliderThumbPosition (const juce::Slider& slider);
+
+// The inverse of sliderThumbPosition: the proportion of the slider's range (0 to 1) whose thumb
+// the slider draws at `position`, limited to the range, so that a value asked for at a place is
+// drawn there. 0 for a slider that is neither horizontal nor vertical. (Not const: JUCE's
+// proportionOfLengthToValue, which it asks, is not.)
+double proportionAtThumbPosition (juce::Slider& slider, float position);

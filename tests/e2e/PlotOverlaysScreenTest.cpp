@@ -96,14 +96,14 @@ TEST_F (PlotOverlaysOnScreen, ClickingXThenPlusRemovesAndAddsACrossover)
     for (size_t k = 0; k < four.size(); ++k)
         EXPECT_NEAR (lines[k], four[k], 1);
 
-    // A "+" in the lowest band at plot x 145 puts the new line at 9 + 145 / 950 of 932 pixels.
+    // A "+" in the lowest band at plot x 145 puts the new line under it.
     ASSERT_TRUE (window->click ({145, plotTop + 15}));
     EditorWindow::pumpMessages (300);
     EXPECT_EQ (crossoverCount(), 5.0f);
     image = captureAs ("e2e-plot-overlays-added");
     lines = linesAcross (image, plotTop + 100);
     ASSERT_EQ (lines.size(), 5u);
-    EXPECT_NEAR (lines[0], 9 + 145 * 932 / 950, 2);
+    EXPECT_NEAR (lines[0], 145, 1);
     for (size_t k = 1; k < 5; ++k)
         EXPECT_NEAR (lines[k], four[k - 1], 1);
 }

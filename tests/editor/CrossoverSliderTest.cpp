@@ -19,12 +19,16 @@ struct PlotSlider
     CrossoverSlider slider;
 };
 
-juce::NormalisableRange<double> crossoverRange()
+// The crossover parameter's range as its slider attachment installs it; unsnapped, any
+// frequency can be set.
+juce::NormalisableRange<double> crossoverRange (bool snapped = true)
 {
     const auto range = makeCrossoverRange (20.0f, 20000.0f);
+    juce::NormalisableRange<double>::ValueRemapFunction snap;
+    if (snapped)
+        snap = [range] (double, double, double v) { return (double)range.snapToLegalValue ((float)v); };
     return {20.0, 20000.0, [range] (double, double, double p) { return (double)range.convertFrom0to1 ((float)p); },
-            [range] (double, double, double v) { return (double)range.convertTo0to1 ((float)v); },
-            [range] (double, double, double v) { return (double)range.snapToLegalValue ((float)v); }};
+            [range] (double, double, double v) { return (double)range.convertTo0to1 ((float)v); }, snap};
 }
 } // namespace
 
@@ -72,12 +76,30 @@ TEST (CrossoverSliderGeometry, DefaultFrequenciesOnTheEditorsPlot)
     }
 }
 
+// The proportion asked for at a place is drawn there: the crossover range maps the proportion
+// to a frequency on a curve, and the thumb lies 9 pixels in from either end of the plot.
+TEST (CrossoverSliderGeometry, ProportionAtAPlaceIsDrawnThere)
+{
+    PlotSlider plot (crossoverRange (false));
+    for (const float x : {9.0f, 10.0f, 60.0f, 145.0f, 342.0f, 500.0f, 700.0f, 889.0f, 930.0f})
+    {
+        const auto proportion = proportionAtThumbPosition (plot.slider, x);
+        EXPECT_NEAR (proportion, (x - 9.0f) / 932.0f, 1.0e-6) << x;
+        plot.slider.setValue (plot.slider.proportionOfLengthToValue (proportion), juce::dontSendNotification);
+        EXPECT_NEAR (sliderThumbPosition (plot.slider), x, 0.01) << x;
+    }
+    // Beyond the ends of the line's travel: the ends of the range.
+    EXPECT_EQ (proportionAtThumbPosition (plot.slider, 0.0f), 0.0);
+    EXPECT_EQ (proportionAtThumbPosition (plot.slider, 945.0f), 1.0);
+}
+
 TEST (CrossoverSliderGeometry, RotaryStyleHasNoThumbPosition)
 {
     juce::Slider rotary (juce::Slider::RotaryHorizontalVerticalDrag, juce::Slider::NoTextBox);
     rotary.setBounds (0, 0, 100, 100);
     rotary.setValue (5.0);
     EXPECT_EQ (sliderThumbPosition (rotary), 0.0f);
+    EXPECT_EQ (proportionAtThumbPosition (rotary, 50.0f), 0.0);
 }
 
 struct HitCase

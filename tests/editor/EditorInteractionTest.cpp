@@ -204,7 +204,9 @@ TEST_F (EditorInteraction, PlusInTheLowestBandRequestsACrossoverUnderItsCentre)
 
     EXPECT_EQ (processor.getNumCrossovers(), 1u);
     EXPECT_EQ (plain ("numCrossovers"), 1.0f);
-    EXPECT_NEAR (parameter (frequencyCrossoverId (0)).getValue(), (100.0f + 0.0f + 45.0f) / 950.0f, 0.002f);
+    // The "+" centred on plot x 145, where the line of the proportion (145 - 9) / 932 is drawn.
+    EXPECT_NEAR (parameter (frequencyCrossoverId (0)).getValue(), (145.0f - 9.0f) / 932.0f, 0.002f);
+    EXPECT_NEAR (sliderThumbPosition (editor->crossoverEditors[0]->slider), 145.0f, 1.0f);
     EXPECT_TRUE (editor->bandButton.getToggleState()) << "a request switches to the BAND view";
     EXPECT_TRUE (editor->crossoverEditors[0]->isVisible());
     EXPECT_TRUE (editor->bandDisplays[1]->isVisible());
@@ -224,7 +226,10 @@ TEST_F (EditorInteraction, PlusInAHigherBandCountsFromItsLeftCrossover)
     guitest::pumpMessages (100);
 
     ASSERT_EQ (processor.getNumCrossovers(), 2u);
-    EXPECT_NEAR (parameter (frequencyCrossoverId (1)).getValue(), (200.0f + leftEdge + 45.0f) / 950.0f, 0.002f);
+    const auto plotX = static_cast<float> (strip.getX() + 215);
+    EXPECT_NEAR (plotX, 200.0f + leftEdge + 45.0f, 1.0f) << "the strip starts 30 pixels right of the line";
+    EXPECT_NEAR (parameter (frequencyCrossoverId (1)).getValue(), (plotX - 9.0f) / 932.0f, 0.002f);
+    EXPECT_NEAR (sliderThumbPosition (editor->crossoverEditors[1]->slider), plotX, 1.0f);
     EXPECT_NEAR (plain (frequencyCrossoverId (0)), 200.0f, 1.0f);
 }
 

@@ -13,6 +13,14 @@ float frequencyAt (float proportion)
     return range.snapToLegalValue (range.convertFrom0to1 (proportion));
 }
 
+// The crossover a click at plot x asks for: the plot draws a crossover's line 9 pixels in from
+// either end (the slider look's thumb radius) at its proportion of the range in between, so this is
+// the frequency whose line lies under the click, as the parameter snaps it.
+float frequencyUnder (int x)
+{
+    return frequencyAt ((static_cast<float> (x) - 9.0f) / 932.0f);
+}
+
 std::vector<float> activeFrequencies (MultiAudioProcessor& processor)
 {
     std::vector<float> frequencies;
@@ -275,7 +283,7 @@ TEST (PlotOverlaysAdd, PlusFollowsThePointerAndTheClickInsertsUnderIt)
     guitest::pumpMessages (100);
 
     ASSERT_EQ (rig.processor.getNumCrossovers(), 5u);
-    const std::vector<float> expected{frequencyAt (145.0f / 950.0f), 250.0f, 1000.0f, 2500.0f, 5000.0f};
+    const std::vector<float> expected{frequencyUnder (145), 250.0f, 1000.0f, 2500.0f, 5000.0f};
     EXPECT_EQ (activeFrequencies (rig.processor), expected);
     // The new band lies between the new crossover and the old first one; the old band 1 moved up.
     EXPECT_NEAR (rig.processor.getBandSettings (2)->compgain, band1Before.compgain, 1.0e-3f);
@@ -288,6 +296,37 @@ TEST (PlotOverlaysAdd, PlusFollowsThePointerAndTheClickInsertsUnderIt)
     EXPECT_TRUE (rig.crossover (4).isVisible());
     EXPECT_NEAR (sliderThumbPosition (rig.crossover (1).slider), 342, 1);
     EXPECT_LT (sliderThumbPosition (rig.crossover (0).slider), 342 - 60);
+}
+
+// Wherever the click is, near either end of the plot, in the lowest band or a higher one, the new
+// crossover's line lies under it. The parameter snaps to whole hertz below 1 kHz and to 100 Hz
+// above 3 kHz; where those steps lie more than 2 pixels apart (below about 60 Hz, and from 3 to
+// 6.6 kHz) the nearest legal frequency can be up to 2 pixels off the click.
+TEST (PlotOverlaysAdd, NewLineLiesUnderTheClick)
+{
+    struct Case
+    {
+        float crossoversBefore;
+        int band, x;
+        float pixels;
+    };
+    const Case cases[] = {{0.0f, 0, 60, 2.0f},  {0.0f, 0, 61, 1.0f},  {0.0f, 0, 100, 2.0f}, {0.0f, 0, 145, 1.0f},
+                          {0.0f, 0, 400, 1.0f}, {0.0f, 0, 600, 1.0f}, {0.0f, 0, 687, 2.0f}, {0.0f, 0, 750, 1.0f},
+                          {0.0f, 0, 889, 1.0f}, {1.0f, 0, 281, 1.0f}, {1.0f, 1, 402, 1.0f}, {1.0f, 1, 889, 1.0f},
+                          {3.0f, 1, 420, 1.0f}, {3.0f, 3, 800, 1.0f}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.crossoversBefore) + " crossovers, band " + juce::String (c.band) + ", x " +
+                      juce::String (c.x));
+        PlotRig rig;
+        rig.setFromHost ("numCrossovers", c.crossoversBefore);
+        rig.click (c.x, 15);
+        guitest::pumpMessages (100);
+
+        ASSERT_EQ (rig.processor.getNumCrossovers(), static_cast<size_t> (c.crossoversBefore) + 1);
+        EXPECT_EQ (rig.processor.getCrossoverSettings (static_cast<size_t> (c.band))->frequency, frequencyUnder (c.x));
+        EXPECT_NEAR (sliderThumbPosition (rig.crossover (c.band).slider), c.x, c.pixels);
+    }
 }
 
 TEST (PlotOverlaysAdd, ClickWithoutAMoveInsertsWhereItWasEvenIfThePointerMovesOn)
@@ -307,7 +346,7 @@ TEST (PlotOverlaysAdd, ClickWithoutAMoveInsertsWhereItWasEvenIfThePointerMovesOn
     guitest::pumpMessages (100);
 
     ASSERT_EQ (rig.processor.getNumCrossovers(), 4u);
-    const std::vector<float> expected{frequencyAt (145.0f / 950.0f), 250.0f, 1000.0f, 2500.0f};
+    const std::vector<float> expected{frequencyUnder (145), 250.0f, 1000.0f, 2500.0f};
     EXPECT_EQ (activeFrequencies (rig.processor), expected);
     expectParametersFollowRecords (rig);
 }
@@ -337,7 +376,7 @@ TEST (PlotOverlaysAdd, StripEdgesAndRepeatedClicks)
     guitest::pumpMessages (100);
     EXPECT_EQ (messages, 1);
     ASSERT_EQ (rig.processor.getNumCrossovers(), 4u);
-    const std::vector<float> expected{250.0f, frequencyAt (420.0f / 950.0f), 1000.0f, 2500.0f};
+    const std::vector<float> expected{250.0f, frequencyUnder (420), 1000.0f, 2500.0f};
     EXPECT_EQ (activeFrequencies (rig.processor), expected) << "the last click of the two";
     strip.removeChangeListener (&counter);
 }
@@ -377,7 +416,7 @@ TEST (PlotOverlaysAdd, RequestFromAColumnMovedByAnEarlierOneIsDropped)
     rig.click (145, 15); // band 1, below 250 Hz
     rig.click (590, 15); // band 3, from 1.0 to 2.5 kHz until the first request is handled
     guitest::pumpMessages (100);
-    const std::vector<float> expected{frequencyAt (145.0f / 950.0f), 250.0f, 1000.0f, 2500.0f};
+    const std::vector<float> expected{frequencyUnder (145), 250.0f, 1000.0f, 2500.0f};
     EXPECT_EQ (activeFrequencies (rig.processor), expected);
     expectParametersFollowRecords (rig);
 }

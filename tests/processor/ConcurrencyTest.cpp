@@ -169,3 +169,39 @@ TEST (Concurrency, ChangeWhileRecordsAreLockedIsAppliedByTheMessageThread)
     EXPECT_EQ (processor.getNumCrossovers(), 3u);
     EXPECT_FALSE (processor.getBandSettings (4)->enabled);
 }
+
+// The message thread reads its own copy of the records: a change that another thread (a host's
+// automation on the audio thread) makes reaches it whole at its next poll, never in between,
+// and a new crossover count is announced to it.
+TEST (Concurrency, ChangeOnAnotherThreadReachesTheMessageThreadWholeAtItsNextPoll)
+{
+    MultiAudioProcessor processor;
+    int announcements = 0;
+    struct Counter : juce::ChangeListener
+    {
+        explicit Counter (int& countToUse) : count (countToUse) {}
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+        int& count;
+    } counter (announcements);
+    processor.getCrossoverCountBroadcaster().addChangeListener (&counter);
+
+    std::thread ([&] { setPlain (processor, "numCrossovers", 2.0f); }).join();
+    EXPECT_EQ (processor.getNumCrossovers(), 5u) << "not before the message thread's next poll";
+    EXPECT_TRUE (processor.getCrossoverSettings (4)->active);
+    EXPECT_TRUE (processor.getBandSettings (5)->enabled);
+
+    dispatchPendingMessages();
+    EXPECT_EQ (processor.getNumCrossovers(), 2u);
+    for (size_t k = 0; k < numCrossovers; ++k)
+        EXPECT_EQ (processor.getCrossoverSettings (k)->active, k < 2) << "crossover " << k;
+    for (size_t i = 0; i < numBands; ++i)
+        EXPECT_EQ (processor.getBandSettings (i)->enabled, i <= 2) << "band " << i;
+    EXPECT_EQ (announcements, 1);
+
+    // A change on the message thread is there at once; an unchanged count is not announced.
+    setPlain (processor, gainId (1), 20.0f);
+    EXPECT_EQ (processor.getBandSettings (1)->gain, 20.0f);
+    dispatchPendingMessages();
+    EXPECT_EQ (announcements, 1);
+    processor.getCrossoverCountBroadcaster().removeChangeListener (&counter);
+}
