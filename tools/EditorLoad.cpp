@@ -236,6 +236,12 @@ bool EditorLoad::run (HeadlessHost& host, std::ostream& out, juce::String& error
     EditorWindow::pumpMessages (juce::roundToInt (warmUpSeconds * 1000.0));
     const auto curvesOn = measurePhase (secondsPerPhase, xServer);
 
+    if (screenshot != juce::File() && !EditorWindow::savePng (window.capture(), screenshot))
+    {
+        error = "cannot save the screenshot " + screenshot.getFullPathName();
+        return false;
+    }
+
     const Rows off (curvesOff, player.getThreadId()), on (curvesOn, player.getThreadId());
 
     out << "editor load: " << secondsPerPhase << " s each, noise at " << sampleRate << " Hz in blocks of " << blockSize

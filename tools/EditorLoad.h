@@ -15,6 +15,8 @@ struct EditorLoad
     double secondsPerPhase = 8.0;
     // The X server's process; 0 looks it up from the DISPLAY variable.
     int xServerPid = 0;
+    // Where to save what the window shows at the end, curves on; nothing when empty.
+    juce::File screenshot;
 
     // Prints the table; false (with the reason) when the editor could not be opened.
     bool run (HeadlessHost& host, std::ostream& out, juce::String& error) const;

@@ -34,7 +34,8 @@ Renders audio through a VST3 plug-in and prints the input and output levels.
                         noise through the plug-in in real time on another thread and print the CPU
                         time of this process's threads and of the X server, as % of one core: first
                         with the spectrum curves off, then with "input_plot" and "output_plot" on
-  --measure-seconds S   length of each of the two measured phases (default 8)
+  --measure-seconds S   length of each of the two measured phases (default 8); with --screenshot, the
+                        window is saved at the end, curves on
   --x-server PID        the X server to measure (default: the one serving DISPLAY)
   --info                print the plug-in's identity and its factory's classes
   --list                print every parameter: index, VST3 id, name, normalised value and text
@@ -289,6 +290,8 @@ int run (int argc, char* argv[])
         if (!(load.secondsPerPhase >= 1.0 && load.secondsPerPhase <= 3600.0))
             return fail ("--measure-seconds must lie between 1 and 3600");
         load.xServerPid = arguments.get ("--x-server").getIntValue();
+        if (arguments.has ("--screenshot"))
+            load.screenshot = juce::File::getCurrentWorkingDirectory().getChildFile (arguments.get ("--screenshot"));
         return load.run (host, std::cout, error) ? 0 : fail (error);
     }
 
