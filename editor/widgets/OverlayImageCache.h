@@ -13,7 +13,7 @@
 class OverlayImageCache : public juce::CachedComponentImage
 {
 public:
-    static constexpr int tileSize = 16;
+    static constexpr int tileSize = 8;
 
     explicit OverlayImageCache (juce::Component& componentToCache);
 
