@@ -1,6 +1,7 @@
 #include "MultiAudioEditor_BandDisplay.h"
 
 #include "editor/EditorColours.h"
+#include "editor/widgets/OverlayImageCache.h"
 #include "processor/MultiAudioProcessor.h"
 #include "processor/ParameterIds.h"
 
@@ -46,7 +47,9 @@ MultiAudioEditor::BandDisplay::BandDisplay (size_t index, MultiAudioProcessor& p
 {
     group.setColour (juce::GroupComponent::outlineColourId, EditorColours::transparent);
     group.setInterceptsMouseClicks (false, false);
-    setBufferedToImage (true);
+    // Spread over the whole plot but mostly transparent: only what it draws is composited each
+    // time the spectrum beneath is repainted.
+    OverlayImageCache::attachTo (*this);
     addAndMakeVisible (group);
 
     gainSlider.setSliderStyle (juce::Slider::LinearVertical);

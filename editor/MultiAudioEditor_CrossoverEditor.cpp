@@ -1,6 +1,7 @@
 #include "MultiAudioEditor_CrossoverEditor.h"
 
 #include "editor/EditorColours.h"
+#include "editor/widgets/OverlayImageCache.h"
 #include "processor/MultiAudioProcessor.h"
 #include "processor/ParameterIds.h"
 
@@ -8,7 +9,9 @@ MultiAudioEditor::CrossoverEditor::CrossoverEditor (size_t index, MultiAudioProc
     : crossoverIndex (index), processor (processorToUse), removeButton (juce::translate ("X"))
 {
     group.setInterceptsMouseClicks (false, false);
-    setBufferedToImage (true);
+    // Spread over the whole plot but mostly transparent: only what it draws is composited each
+    // time the spectrum beneath is repainted.
+    OverlayImageCache::attachTo (*this);
 
     group.setColour (juce::GroupComponent::outlineColourId, EditorColours::transparent);
     group.setColour (juce::GroupComponent::textColourId, processor.getCrossoverColour (crossoverIndex));

@@ -1,5 +1,6 @@
 // qelb_host: renders audio through a VST3 bundle, headless, the way a DAW would.
 
+#include "EditorLoad.h"
 #include "EditorWindow.h"
 #include "HeadlessHost.h"
 #include "SignalLevels.h"
@@ -29,6 +30,13 @@ Renders audio through a VST3 plug-in and prints the input and output levels.
   --screenshot FILE.png after rendering, open the plug-in's editor in a window (needs an X display,
                         e.g. under xvfb-run) and save what the screen shows of it
   --click X,Y           before the screenshot, click the editor at X,Y (editor pixels); may repeat
+  --measure-editor      instead of rendering, open the editor in a window (needs an X display), play
+                        noise through the plug-in in real time on another thread and print the CPU
+                        time of this process's threads and of the X server, as % of one core: first
+                        with the spectrum curves off, then with "input_plot" and "output_plot" on
+  --measure-seconds S   length of each of the two measured phases (default 8); with --screenshot, the
+                        window is saved at the end, curves on
+  --x-server PID        the X server to measure (default: the one serving DISPLAY)
   --info                print the plug-in's identity and its factory's classes
   --list                print every parameter: index, VST3 id, name, normalised value and text
   --help                this text
@@ -52,9 +60,10 @@ struct Options
 
 bool parseOptions (int argc, char* argv[], Options& options, juce::String& error)
 {
-    const juce::StringArray flagNames{"--help", "-h", "--info", "--list"};
-    const juce::StringArray valueNames{"--plugin",     "--input",       "--output",     "--set",        "--load-state",
-                                       "--save-state", "--sample-rate", "--block-size", "--screenshot", "--click"};
+    const juce::StringArray flagNames{"--help", "-h", "--info", "--list", "--measure-editor"};
+    const juce::StringArray valueNames{"--plugin",     "--input",      "--output",          "--set",
+                                       "--load-state", "--save-state", "--sample-rate",     "--block-size",
+                                       "--screenshot", "--click",      "--measure-seconds", "--x-server"};
     for (int i = 1; i < argc; ++i)
     {
         const juce::String argument (argv[i]);
@@ -270,6 +279,21 @@ int run (int argc, char* argv[])
 
     if (arguments.has ("--list"))
         printParameters (plugin);
+
+    if (arguments.has ("--measure-editor"))
+    {
+        EditorLoad load;
+        load.sampleRate = sampleRate;
+        load.blockSize = blockSize;
+        if (arguments.has ("--measure-seconds"))
+            load.secondsPerPhase = arguments.get ("--measure-seconds").getDoubleValue();
+        if (!(load.secondsPerPhase >= 1.0 && load.secondsPerPhase <= 3600.0))
+            return fail ("--measure-seconds must lie between 1 and 3600");
+        load.xServerPid = arguments.get ("--x-server").getIntValue();
+        if (arguments.has ("--screenshot"))
+            load.screenshot = juce::File::getCurrentWorkingDirectory().getChildFile (arguments.get ("--screenshot"));
+        return load.run (host, std::cout, error) ? 0 : fail (error);
+    }
 
     const auto inputLevels = SignalLevels::measure (audio);
     const auto startTime = juce::Time::getMillisecondCounterHiRes();
