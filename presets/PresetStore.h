@@ -27,7 +27,11 @@ public:
     bool reloadIfChanged();
 
     void selectPreset (int id);
+    // Each change of the file reads it, merges and writes it back while no other instance can.
+    // False when the preset could not be written, or the file stayed locked by another instance:
+    // the list and the current preset then stay as the file has them.
     bool savePresetAs (const juce::String& name);
+    // False when the file could not be written or stayed locked; the preset is then still in the file.
     bool deleteCurrentPreset();
 
     juce::StringArray getPresetNames() const;

@@ -217,17 +217,8 @@ void StateComponent::savePresetDialogClosed (int result)
     {
         const auto* nameEditor = saveDialog->getTextEditor (nameEditorId);
         const auto name = nameEditor != nullptr ? nameEditor->getText() : juce::String();
-        const auto previous = presetStore->getCurrentPreset();
 
         const auto saved = presetStore->savePresetAs (name);
-        if (!saved)
-        {
-            // The list shows only what the presets file holds: the preset that could not be
-            // written is taken out again.
-            presetStore->deleteCurrentPreset();
-            presetStore->setCurrentPreset (previous);
-        }
-
         refreshPresetList();
         if (saved)
             writePresetParameter();
