@@ -52,47 +52,6 @@ private:
     bool taken = false;
 };
 
-// Serialises the read-merge-write of one presets file across every instance of every process.
-// An inter-process lock belongs to the process, not to the object that took it, so the
-// instances of this process first take turns among themselves.
-class PresetFileLock
-{
-public:
-    explicit PresetFileLock (const juce::File& file)
-        : interProcessLock ("Tarnwell-QELB-MULTI-presets-" +
-                            juce::String::toHexString (file.getFullPathName().hashCode64()))
-    {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds (fileLockTimeoutMilliseconds);
-        if (ProcessTurn::get().take (deadline))
-        {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds> (deadline - std::chrono::steady_clock::now());
-            held = interProcessLock.enter (static_cast<int> (std::max (left.count(), decltype (left.count()) (1))));
-            if (!held)
-                ProcessTurn::get().give();
-        }
-        if (!held)
-            juce::Logger::writeToLog ("Another instance kept the presets file " + file.getFullPathName() + " locked");
-    }
-
-    ~PresetFileLock()
-    {
-        if (!held)
-            return;
-        interProcessLock.exit();
-        ProcessTurn::get().give();
-    }
-
-    bool isHeld() const { return held; }
-
-private:
-    juce::InterProcessLock interProcessLock;
-    bool held = false;
-
-    JUCE_DECLARE_NON_COPYABLE (PresetFileLock)
-};
-
 juce::String presetTag (int number)
 {
     return "preset" + juce::String (number);
@@ -139,6 +98,31 @@ juce::XmlElement* findPreset (juce::XmlElement& presets, const juce::XmlElement&
 }
 } // namespace
 
+PresetStore::FileLock::FileLock (const juce::File& file)
+    : interProcessLock ("Tarnwell-QELB-MULTI-presets-" +
+                        juce::String::toHexString (file.getFullPathName().hashCode64()))
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds (fileLockTimeoutMilliseconds);
+    if (ProcessTurn::get().take (deadline))
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds> (deadline - std::chrono::steady_clock::now());
+        held = interProcessLock.enter (static_cast<int> (std::max (left.count(), decltype (left.count()) (1))));
+        if (!held)
+            ProcessTurn::get().give();
+    }
+    if (!held)
+        juce::Logger::writeToLog ("Another instance kept the presets file " + file.getFullPathName() + " locked");
+}
+
+PresetStore::FileLock::~FileLock()
+{
+    if (!held)
+        return;
+    interProcessLock.exit();
+    ProcessTurn::get().give();
+}
+
 PresetStore::PresetStore (MultiAudioProcessor& owner, const juce::String& fileName)
     : PresetStore (owner, locatePresetFile (makeOptions(), fileName))
 {
@@ -147,7 +131,7 @@ PresetStore::PresetStore (MultiAudioProcessor& owner, const juce::String& fileNa
 PresetStore::PresetStore (MultiAudioProcessor& owner, const juce::File& file)
     : options (makeOptions()), processor (&owner), presetFile (file)
 {
-    const PresetFileLock lock (presetFile);
+    const FileLock lock (presetFile);
     auto merged = parseFactoryPresets();
     if (presetFile.existsAsFile())
         if (auto fromFile = juce::parseXML (presetFile))
@@ -289,7 +273,7 @@ bool PresetStore::savePresetAs (const juce::String& name)
     captureParameters (*processor, *added);
     added->setAttribute (presetNameAttribute, name);
 
-    const PresetFileLock lock (presetFile);
+    const FileLock lock (presetFile);
     if (!lock.isHeld())
         return false;
 
@@ -315,7 +299,7 @@ bool PresetStore::deleteCurrentPreset()
     if (currentPreset >= 1 && currentPreset <= getNumPresets())
         target = std::make_unique<juce::XmlElement> (*presets.getChildElement (currentPreset - 1));
 
-    const PresetFileLock lock (presetFile);
+    const FileLock lock (presetFile);
     if (!lock.isHeld())
         return false;
 

@@ -46,6 +46,23 @@ public:
     bool hasKeptDamagedFile() const { return keptDamagedFile != juce::File(); }
     const juce::File& getKeptDamagedFile() const { return keptDamagedFile; }
 
+    // Serialises the read-merge-write of one presets file across every instance of every
+    // process; gives up after a short wait. An inter-process lock belongs to the process, not to
+    // the object that took it, so the instances of one process first take turns among themselves.
+    class FileLock
+    {
+    public:
+        explicit FileLock (const juce::File& file);
+        ~FileLock();
+        bool isHeld() const { return held; }
+
+    private:
+        juce::InterProcessLock interProcessLock;
+        bool held = false;
+
+        JUCE_DECLARE_NON_COPYABLE (FileLock)
+    };
+
     static std::unique_ptr<juce::XmlElement> parseFactoryPresets();
     // The factory presets come first in every list: ids 1 to this number.
     static int getNumFactoryPresets();

@@ -85,4 +85,38 @@ TEST (PresetFileProcesses, noInstanceLoadingElsewhereDropsASavedPreset)
     }
     EXPECT_EQ (names.size(), 23 + numSaves);
 }
+
+// Another process holds the presets file past the wait: every change says it failed, none writes,
+// and no preset is lost.
+TEST (PresetFileProcesses, whileAnotherProcessHoldsTheFileEveryChangeSaysItFailedAndLosesNothing)
+{
+    TemporaryFolder home;
+    const auto file = home.getChildFile (".config/Local/Tarnwell Audio Tools/QELB-MULTI/presets.xml");
+    MultiAudioProcessor processor;
+    state::PresetStore store (processor, file);
+    ASSERT_TRUE (store.savePresetAs ("Mine"));
+    const auto before = file.loadFileAsString();
+
+    juce::ChildProcess holder;
+    ASSERT_TRUE (holder.start (juce::StringArray{QELB_PRESETS_WORKER, home.getFolder().getFullPathName(), "hold"}));
+    for (int wait = 0; wait < 3000 && !home.getChildFile ("holding").exists() && holder.isRunning(); ++wait)
+        juce::Thread::sleep (10);
+    ASSERT_TRUE (home.getChildFile ("holding").exists()) << holder.readAllProcessOutput();
+
+    EXPECT_FALSE (store.savePresetAs ("Blocked"));
+    EXPECT_EQ (store.getCurrentPreset(), 24);
+    EXPECT_FALSE (store.getPresetNames().contains ("Blocked"));
+    EXPECT_FALSE (store.deleteCurrentPreset());
+    EXPECT_TRUE (store.getPresetNames().contains ("Mine"));
+    const state::PresetStore loadedMeanwhile (processor, file);
+    EXPECT_EQ (loadedMeanwhile.getPresetNames(), store.getPresetNames());
+    EXPECT_EQ (file.loadFileAsString(), before);
+
+    home.getChildFile ("stop").create();
+    EXPECT_TRUE (holder.waitForProcessToFinish (60000));
+    EXPECT_EQ (holder.getExitCode(), 0u);
+    EXPECT_TRUE (store.savePresetAs ("Later"));
+    EXPECT_EQ (presetNamesIn (file).indexOf ("Mine"), 23);
+    EXPECT_EQ (presetNamesIn (file).indexOf ("Later"), 24);
+}
 } // namespace

@@ -6,6 +6,8 @@
 //   presets_file_worker HOME load           builds and destroys plug-in instances, makes HOME/loading after
 //                                           the first, stops when HOME/stop exists (after a minute at the
 //                                           latest) and prints "instances N"
+//   presets_file_worker HOME hold           holds the presets file's lock, makes HOME/holding once it holds
+//                                           it and lets go when HOME/stop exists (after a minute at the latest)
 
 #include "processor/MultiAudioProcessor.h"
 
@@ -44,13 +46,26 @@ int buildInstances (const juce::File& home)
     std::cout << "instances " << instances << std::endl;
     return stopFile.exists() ? 0 : 1;
 }
+int holdTheFile (const juce::File& home)
+{
+    const auto presetFile = MultiAudioProcessor().presetStore.getPresetFile();
+    const state::PresetStore::FileLock lock (presetFile);
+    if (!lock.isHeld())
+        return 1;
+
+    home.getChildFile ("holding").create();
+    const auto end = juce::Time::getMillisecondCounter() + 60000;
+    while (!home.getChildFile ("stop").exists() && juce::Time::getMillisecondCounter() < end)
+        juce::Thread::sleep (10);
+    return 0;
+}
 } // namespace
 
 int main (int argc, char** argv)
 {
     if (argc < 3)
     {
-        std::cerr << "usage: presets_file_worker HOME save COUNT | HOME load\n";
+        std::cerr << "usage: presets_file_worker HOME save COUNT | HOME load | HOME hold\n";
         return 2;
     }
 
@@ -64,6 +79,8 @@ int main (int argc, char** argv)
         return savePresets (juce::String (argv[3]).getIntValue());
     if (mode == "load")
         return buildInstances (juce::File (juce::String::fromUTF8 (argv[1])));
+    if (mode == "hold")
+        return holdTheFile (juce::File (juce::String::fromUTF8 (argv[1])));
     std::cerr << "unknown mode " << argv[2] << "\n";
     return 2;
 }
