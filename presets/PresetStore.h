@@ -28,8 +28,8 @@ public:
 
     void selectPreset (int id);
     // Each change of the file reads it, merges and writes it back while no other instance can.
-    // False when the preset could not be written, or the file stayed locked by another instance:
-    // the list and the current preset then stay as the file has them.
+    // False when the preset could not be written, or another instance kept the file locked: the
+    // list then holds no new preset and the current preset stays.
     bool savePresetAs (const juce::String& name);
     // False when the file could not be written or stayed locked; the preset is then still in the file.
     bool deleteCurrentPreset();
