@@ -4,11 +4,53 @@
 
 #include <BinaryData.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 namespace state
 {
 namespace
 {
 const juce::Identifier presetNameAttribute{"presetName"};
+// How long a change of the presets file waits for another instance's change to finish.
+constexpr int fileLockTimeoutMilliseconds = 2000;
+
+// The turn of this process's instances at the presets files. A condition variable rather than a
+// timed mutex: ThreadSanitizer does not see a timed mutex taken, and polling a plain one lets a
+// busy instance take every turn.
+class ProcessTurn
+{
+public:
+    static ProcessTurn& get()
+    {
+        static ProcessTurn turn;
+        return turn;
+    }
+
+    bool take (std::chrono::steady_clock::time_point deadline)
+    {
+        std::unique_lock<std::mutex> lock (mutex);
+        if (!released.wait_until (lock, deadline, [this] { return !taken; }))
+            return false;
+        taken = true;
+        return true;
+    }
+
+    void give()
+    {
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            taken = false;
+        }
+        released.notify_one();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable released;
+    bool taken = false;
+};
 
 juce::String presetTag (int number)
 {
@@ -56,6 +98,31 @@ juce::XmlElement* findPreset (juce::XmlElement& presets, const juce::XmlElement&
 }
 } // namespace
 
+PresetStore::FileLock::FileLock (const juce::File& file)
+    : interProcessLock ("Tarnwell-QELB-MULTI-presets-" +
+                        juce::String::toHexString (file.getFullPathName().hashCode64()))
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds (fileLockTimeoutMilliseconds);
+    if (ProcessTurn::get().take (deadline))
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds> (deadline - std::chrono::steady_clock::now());
+        held = interProcessLock.enter (static_cast<int> (std::max (left.count(), decltype (left.count()) (1))));
+        if (!held)
+            ProcessTurn::get().give();
+    }
+    if (!held)
+        juce::Logger::writeToLog ("Another instance kept the presets file " + file.getFullPathName() + " locked");
+}
+
+PresetStore::FileLock::~FileLock()
+{
+    if (!held)
+        return;
+    interProcessLock.exit();
+    ProcessTurn::get().give();
+}
+
 PresetStore::PresetStore (MultiAudioProcessor& owner, const juce::String& fileName)
     : PresetStore (owner, locatePresetFile (makeOptions(), fileName))
 {
@@ -64,13 +131,15 @@ PresetStore::PresetStore (MultiAudioProcessor& owner, const juce::String& fileNa
 PresetStore::PresetStore (MultiAudioProcessor& owner, const juce::File& file)
     : options (makeOptions()), processor (&owner), presetFile (file)
 {
+    const FileLock lock (presetFile);
     auto merged = parseFactoryPresets();
     if (presetFile.existsAsFile())
         if (auto fromFile = juce::parseXML (presetFile))
             mergeUserPresets (*merged, *fromFile);
 
-    // Without a writable file the factory and user presets still stay in the list.
-    if (!(writeElement (*merged) && loadPresetFile()))
+    // Without a writable file, or with the file locked too long, the factory and user presets
+    // still stay in the list; the file is left as it is.
+    if (!(lock.isHeld() && writeElement (*merged) && loadPresetFile()))
         presets = *merged;
 
     lastModificationTime = readLastModificationTime();
@@ -200,13 +269,27 @@ void PresetStore::selectPreset (int id)
 
 bool PresetStore::savePresetAs (const juce::String& name)
 {
-    loadPresetFile();
-
-    auto* added = presets.createNewChildElement (makeNextPresetTag());
+    auto added = std::make_unique<juce::XmlElement> (makeNextPresetTag());
     captureParameters (*processor, *added);
     added->setAttribute (presetNameAttribute, name);
+
+    const FileLock lock (presetFile);
+    if (!lock.isHeld())
+        return false;
+
+    loadPresetFile();
+    added->setTagName (makeNextPresetTag());
+    auto* saved = added.get();
+    presets.addChildElement (added.release());
+    if (!writePresetFile())
+    {
+        // The list holds only what the file holds, so a later change cannot write the lost
+        // preset back or take it for another one.
+        presets.removeChildElement (saved, true);
+        return false;
+    }
     currentPreset = getNumPresets();
-    return writePresetFile();
+    return true;
 }
 
 bool PresetStore::deleteCurrentPreset()
@@ -215,6 +298,10 @@ bool PresetStore::deleteCurrentPreset()
     std::unique_ptr<juce::XmlElement> target;
     if (currentPreset >= 1 && currentPreset <= getNumPresets())
         target = std::make_unique<juce::XmlElement> (*presets.getChildElement (currentPreset - 1));
+
+    const FileLock lock (presetFile);
+    if (!lock.isHeld())
+        return false;
 
     loadPresetFile();
     if (target != nullptr)

@@ -27,7 +27,11 @@ public:
     bool reloadIfChanged();
 
     void selectPreset (int id);
+    // Each change of the file reads it, merges and writes it back while no other instance can.
+    // False when the preset could not be written, or another instance kept the file locked: the
+    // list then holds no new preset and the current preset stays.
     bool savePresetAs (const juce::String& name);
+    // False when the file could not be written or stayed locked; the preset is then still in the file.
     bool deleteCurrentPreset();
 
     juce::StringArray getPresetNames() const;
@@ -41,6 +45,23 @@ public:
     // A presets file that did not parse is renamed and kept beside the new one.
     bool hasKeptDamagedFile() const { return keptDamagedFile != juce::File(); }
     const juce::File& getKeptDamagedFile() const { return keptDamagedFile; }
+
+    // Serialises the read-merge-write of one presets file across every instance of every
+    // process; gives up after a short wait. An inter-process lock belongs to the process, not to
+    // the object that took it, so the instances of one process first take turns among themselves.
+    class FileLock
+    {
+    public:
+        explicit FileLock (const juce::File& file);
+        ~FileLock();
+        bool isHeld() const { return held; }
+
+    private:
+        juce::InterProcessLock interProcessLock;
+        bool held = false;
+
+        JUCE_DECLARE_NON_COPYABLE (FileLock)
+    };
 
     static std::unique_ptr<juce::XmlElement> parseFactoryPresets();
     // The factory presets come first in every list: ids 1 to this number.

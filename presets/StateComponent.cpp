@@ -67,9 +67,8 @@ StateComponent::StateComponent (juce::AudioProcessorValueTreeState& parameterTre
     {
         presetAttachment = std::make_unique<juce::ParameterAttachment> (
             *parameter, [this] (float value) { presetParameterChanged (value); }, valueTreeState.undoManager);
-        const auto index = itemIndexForParameterValue (parameter->convertFrom0to1 (parameter->getValue()));
-        if (index >= 0)
-            presetBox.setSelectedItemIndex (index, juce::dontSendNotification);
+        presetBox.setSelectedItemIndex (itemIndexForParameterValue (parameter->convertFrom0to1 (parameter->getValue())),
+                                        juce::dontSendNotification);
     }
     presetStore->setCurrentPreset (presetBox.getSelectedId());
     presetBox.addListener (this);
@@ -149,10 +148,8 @@ void StateComponent::comboBoxChanged (juce::ComboBox*)
     hideStatus();
     sendChangeMessage();
 
-    const auto id = presetBox.getSelectedId();
-    presetStore->selectPreset (id);
-    // An empty selection names no preset: writing it would select and apply the first one.
-    if (id != 0 && !followingParameter)
+    presetStore->selectPreset (presetBox.getSelectedId());
+    if (!followingParameter)
         writePresetParameter();
 
     updateSaveButton();
@@ -217,17 +214,8 @@ void StateComponent::savePresetDialogClosed (int result)
     {
         const auto* nameEditor = saveDialog->getTextEditor (nameEditorId);
         const auto name = nameEditor != nullptr ? nameEditor->getText() : juce::String();
-        const auto previous = presetStore->getCurrentPreset();
 
         const auto saved = presetStore->savePresetAs (name);
-        if (!saved)
-        {
-            // The list shows only what the presets file holds: the preset that could not be
-            // written is taken out again.
-            presetStore->deleteCurrentPreset();
-            presetStore->setCurrentPreset (previous);
-        }
-
         refreshPresetList();
         if (saved)
             writePresetParameter();
@@ -264,9 +252,11 @@ void StateComponent::deleteSelectedPreset()
     if (!deleted)
         presetStore->loadPresetFile();
 
-    // The selection stays empty and names no preset, so every parameter keeps its value.
+    // The selection stays empty, so every parameter keeps its value; "preset" says so too, or a
+    // reopened bar or a reloaded project would show the entry now at the deleted one's position.
     presetStore->setCurrentPreset (0);
     refreshPresetList();
+    writePresetParameter();
     updateSaveButton();
     updateDeleteButton();
     if (!deleted)
@@ -289,7 +279,7 @@ juce::RangedAudioParameter* StateComponent::getPresetParameter() const
     return valueTreeState.getParameter (presetParameterId);
 }
 
-int StateComponent::itemIndexForParameterValue (float denormalisedValue) const
+int StateComponent::nearestItemIndex (float denormalisedValue) const
 {
     const auto* parameter = getPresetParameter();
     const auto numItems = presetBox.getNumItems();
@@ -299,18 +289,48 @@ int StateComponent::itemIndexForParameterValue (float denormalisedValue) const
     return juce::roundToInt (proportion * static_cast<float> (numItems - 1));
 }
 
+float StateComponent::parameterValueForItem (int index) const
+{
+    const auto* parameter = getPresetParameter();
+    const auto numItems = presetBox.getNumItems();
+    const auto proportion = numItems > 1 ? static_cast<float> (index) / static_cast<float> (numItems - 1) : 0.0f;
+    return parameter->convertFrom0to1 (proportion);
+}
+
+std::optional<float> StateComponent::noPresetValue() const
+{
+    const auto* parameter = getPresetParameter();
+    if (parameter == nullptr || presetBox.getNumItems() == 0)
+        return {};
+
+    const auto& range = parameter->getNormalisableRange();
+    const auto step = range.interval > 0.0f ? range.interval : 1.0f;
+    for (auto value = range.start; value <= range.end; value += step)
+        if (parameterValueForItem (nearestItemIndex (value)) != value)
+            return value;
+    return {};
+}
+
+int StateComponent::itemIndexForParameterValue (float denormalisedValue) const
+{
+    if (const auto none = noPresetValue(); none.has_value() && *none == denormalisedValue)
+        return -1;
+    return nearestItemIndex (denormalisedValue);
+}
+
 void StateComponent::presetParameterChanged (float denormalisedValue)
 {
     const auto restored = restoredPresetValue.exchange (noRestoredValue());
     const auto index = itemIndexForParameterValue (denormalisedValue);
-    if (index < 0 || index == presetBox.getSelectedItemIndex())
+    if (index == presetBox.getSelectedItemIndex())
         return;
 
     const juce::ScopedValueSetter<bool> following (followingParameter, true);
-    if (!std::isnan (restored) && itemIndexForParameterValue (restored) == index)
+    if (index < 0 || (!std::isnan (restored) && itemIndexForParameterValue (restored) == index))
     {
         // A restored state or an undo brings its own parameter values: applying the preset
-        // on top of them would overwrite what was just restored.
+        // on top of them would overwrite what was just restored. A value that names no
+        // preset clears the selection and applies nothing.
         presetBox.setSelectedItemIndex (index, juce::dontSendNotification);
         sendChangeMessage();
         presetStore->setCurrentPreset (presetBox.getSelectedId());
@@ -325,15 +345,15 @@ void StateComponent::presetParameterChanged (float denormalisedValue)
 
 void StateComponent::writePresetParameter()
 {
-    const auto* parameter = getPresetParameter();
-    const auto index = presetBox.getSelectedItemIndex();
-    if (presetAttachment == nullptr || parameter == nullptr || index < 0)
+    if (presetAttachment == nullptr || getPresetParameter() == nullptr)
         return;
 
     // The parameter holds the selection's position in the list, as a proportion.
-    const auto numItems = presetBox.getNumItems();
-    const auto proportion = numItems > 1 ? static_cast<float> (index) / static_cast<float> (numItems - 1) : 0.0f;
-    presetAttachment->setValueAsCompleteGesture (parameter->convertFrom0to1 (proportion));
+    const auto index = presetBox.getSelectedItemIndex();
+    if (index >= 0)
+        presetAttachment->setValueAsCompleteGesture (parameterValueForItem (index));
+    else if (const auto none = noPresetValue())
+        presetAttachment->setValueAsCompleteGesture (*none);
 }
 
 void StateComponent::showStatus (const juce::String& message)

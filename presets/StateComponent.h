@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace state
 {
@@ -77,6 +78,13 @@ private:
     bool followingParameter = false;
 
     juce::RangedAudioParameter* getPresetParameter() const;
+    int nearestItemIndex (float denormalisedValue) const;
+    // The "preset" value of the item at this index: its position in the list, as a proportion.
+    float parameterValueForItem (int index) const;
+    // The "preset" value that names no preset: the smallest one that no item's position rounds
+    // to, 1 for every list of up to 667 presets. A list of 1001 presets leaves no such value.
+    std::optional<float> noPresetValue() const;
+    // The item a "preset" value names, or -1 for none.
     int itemIndexForParameterValue (float denormalisedValue) const;
     void presetParameterChanged (float denormalisedValue);
     void writePresetParameter();

@@ -149,7 +149,8 @@ TEST_P (PresetStoreStart, writesTheListItHoldsOrLeavesTheFolderAlone)
         EXPECT_EQ (file.isDirectory(), setup.start == Start::folderInstead);
         EXPECT_FALSE (file.existsAsFile());
         EXPECT_FALSE (store.savePresetAs ("Not stored"));
-        EXPECT_EQ (store.getNumPresets(), numFactoryPresets + 1);
+        EXPECT_EQ (store.getNumPresets(), numFactoryPresets);
+        EXPECT_EQ (store.getCurrentPreset(), 0);
         EXPECT_FALSE (file.existsAsFile());
         return;
     }

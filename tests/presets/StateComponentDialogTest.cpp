@@ -154,6 +154,86 @@ const DialogCase dialogCases[] = {
 INSTANTIATE_TEST_SUITE_P (Closing, PresetsBarSave, ::testing::ValuesIn (dialogCases),
                           [] (const auto& test) { return std::string (test.param.name); });
 
+enum class AfterDelete
+{
+    reopenTheBar,
+    reloadTheProject,
+    reloadTheProjectWithTheBarOpen,
+};
+
+class PresetsBarAfterDelete : public PresetsBarDialog, public ::testing::WithParamInterface<AfterDelete>
+{
+};
+
+// Save a preset, delete it, then meet the plug-in again: nothing shows as loaded, and the entry
+// that now stands where the deleted one stood applies when chosen.
+TEST_P (PresetsBarAfterDelete, noPresetShowsAsLoadedAndChoosingAnyAppliesIt)
+{
+    makeBar();
+    turnEveryKnob (juce::Random (31));
+    close (openDialog(), Close::okButton);
+    ASSERT_EQ (bar->presetBox.getSelectedId(), factoryPresetCount + 1);
+    click ("Delete preset");
+    ASSERT_EQ (bar->presetBox.getNumItems(), factoryPresetCount);
+    const auto afterDelete = values();
+
+    MultiAudioProcessor reloaded;
+    // A bar built on the reloaded processor goes before it.
+    const juce::ScopeGuard barGoesFirst{[this] { bar.reset(); }};
+    auto* shown = &processor;
+    if (GetParam() == AfterDelete::reopenTheBar)
+    {
+        bar.reset();
+        makeBar();
+    }
+    else
+    {
+        juce::MemoryBlock project;
+        processor.getStateInformation (project);
+        bar.reset();
+        store = std::make_unique<state::PresetStore> (reloaded, folder.getChildFile ("presets.xml"));
+        const auto restore = [&]
+        { reloaded.setStateInformation (project.getData(), static_cast<int> (project.getSize())); };
+        if (GetParam() == AfterDelete::reloadTheProject)
+            restore();
+        bar = std::make_unique<state::StateComponent> (reloaded.getValueTreeState(), &reloaded.abSnapshot, store.get());
+        bar->setBounds (0, 0, 950, 30);
+        if (GetParam() == AfterDelete::reloadTheProjectWithTheBarOpen)
+            restore();
+        shown = &reloaded;
+    }
+    guitest::pumpMessages();
+
+    EXPECT_EQ (bar->presetBox.getSelectedId(), 0);
+    EXPECT_EQ (store->getCurrentPreset(), 0);
+    expectValuesNear (parameterValues (*shown), afterDelete);
+
+    bar->presetBox.setSelectedId (factoryPresetCount, juce::sendNotificationAsync); // as the list's menu does
+    guitest::pumpMessages();
+
+    auto expected = valuesOfPreset (factoryPresetCount, afterDelete);
+    expected[presetIndex] = 1.0f; // the last entry
+    EXPECT_EQ (parameterValues (*shown), expected);
+    EXPECT_EQ (store->getCurrentPreset(), factoryPresetCount);
+}
+
+INSTANTIATE_TEST_SUITE_P (Ways, PresetsBarAfterDelete,
+                          ::testing::Values (AfterDelete::reopenTheBar, AfterDelete::reloadTheProject,
+                                             AfterDelete::reloadTheProjectWithTheBarOpen),
+                          [] (const auto& test)
+                          {
+                              switch (test.param)
+                              {
+                              case AfterDelete::reopenTheBar:
+                                  return "reopenTheBar";
+                              case AfterDelete::reloadTheProject:
+                                  return "reloadTheProject";
+                              case AfterDelete::reloadTheProjectWithTheBarOpen:
+                                  break;
+                              }
+                              return "reloadTheProjectWithTheBarOpen";
+                          });
+
 TEST_F (PresetsBarDialog, hasItsTitleTextButtonsKeysAndTheBarsLook)
 {
     makeBar();

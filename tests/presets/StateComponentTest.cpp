@@ -189,7 +189,10 @@ TEST_F (PresetsBar, afterADeleteTheSelectionIsEmptyAndEveryParameterKeepsItsValu
     EXPECT_EQ (bar->presetBox.getSelectedId(), 0);
     EXPECT_EQ (bar->presetBox.getText(), "");
     EXPECT_EQ (store->getCurrentPreset(), 0);
-    EXPECT_EQ (values(), before);
+    // "preset" names no preset from now on: 1 lies between the first two entries' positions.
+    auto expected = before;
+    expected[presetIndex] = parameter ("preset").convertTo0to1 (1.0f);
+    EXPECT_EQ (values(), expected);
     EXPECT_EQ (changes.count, 1);
     ASSERT_EQ (bar->presetBox.getNumItems(), factoryPresetCount + 1);
     EXPECT_EQ (bar->presetBox.getItemText (factoryPresetCount), "User 2");
@@ -203,6 +206,50 @@ TEST_F (PresetsBar, afterADeleteTheSelectionIsEmptyAndEveryParameterKeepsItsValu
     EXPECT_EQ (store->getCurrentPreset(), factoryPresetCount + 1);
     EXPECT_NE (values(), before);
 }
+
+struct NoPresetCase
+{
+    int numPresetsLeft;
+    // The smallest whole number in 0 to 1000 that no 1000 x i / (n - 1), rounded, comes to.
+    float noPresetValue;
+};
+
+class PresetsBarNoPresetValue : public PresetsBar, public ::testing::WithParamInterface<NoPresetCase>
+{
+};
+
+// After a delete "preset" holds a value that no entry of the shorter list stands at, however long it is.
+TEST_P (PresetsBarNoPresetValue, aDeleteLeavesAValueThatNamesNoEntry)
+{
+    const auto& c = GetParam();
+    auto root = state::PresetStore::parseFactoryPresets();
+    while (root->getNumChildElements() < c.numPresetsLeft + 1)
+        root->createNewChildElement ("preset" + juce::String (root->getNumChildElements() + 1))
+            ->setAttribute ("presetName", "Many " + juce::String (root->getNumChildElements()));
+    ASSERT_TRUE (root->writeTo (store->getPresetFile(), state::PresetStore::getFileFormat()));
+    ASSERT_TRUE (store->loadPresetFile());
+    makeBar();
+    bar->presetBox.setSelectedId (c.numPresetsLeft + 1, juce::sendNotificationSync);
+
+    click ("Delete preset");
+
+    ASSERT_EQ (bar->presetBox.getNumItems(), c.numPresetsLeft);
+    EXPECT_EQ (parameter ("preset").convertFrom0to1 (parameter ("preset").getValue()), c.noPresetValue);
+    bar.reset();
+    makeBar();
+    EXPECT_EQ (bar->presetBox.getSelectedId(), 0);
+    EXPECT_EQ (store->getCurrentPreset(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P (ListLengths, PresetsBarNoPresetValue,
+                          ::testing::Values (NoPresetCase{23, 1.0f},
+                                             // 1000 / 666 rounds to 2: 1 is still free
+                                             NoPresetCase{667, 1.0f},
+                                             // 1000 / 667 rounds to 1, 2000 / 667 to 3
+                                             NoPresetCase{668, 2.0f},
+                                             // 499 x 1000 / 999 rounds to 499, 500 x 1000 / 999 to 501
+                                             NoPresetCase{1000, 500.0f}),
+                          [] (const auto& test) { return std::to_string (test.param.numPresetsLeft); });
 
 TEST_F (PresetsBar, aDeleteThatCannotBeWrittenSaysSoAndKeepsThePreset)
 {
