@@ -48,13 +48,15 @@ xvfb-run -a -s "-screen 0 1280x1024x24" build-asan/tests/presets_tests --gtest_b
 # stop and read what the audio thread queues; AAX parameters change while packets are dispatched, the AAX change
 # count grows on two threads, and an AAX host automates an instance of the module while its audio thread runs the
 # algorithm, asks for coefficients while it is told of a new value and while it uninitialises the instance; the
-# editor lays out in a window (under Xvfb) while the audio thread automates the crossovers. Only the test programs
-# are built (the AAX tests with the module they load).
+# editor lays out in a window (under Xvfb) while the audio thread automates the crossovers; instances in one process
+# and in two save presets and load the presets file at once. Only the test programs are built (the AAX tests with
+# the module they load).
 echo "== threaded tests under ThreadSanitizer"
 cd "$QELB_ROOT"
 cmake -S "$QELB_ROOT" -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELB_SANITIZER=thread \
     >build-tsan.configure.log 2>&1 || { cat build-tsan.configure.log; fail "cmake configure failed for build-tsan"; }
-cmake --build build-tsan -j "$QELB_JOBS" --target processor_tests aax_tests editor_tests || fail "build failed in build-tsan"
+cmake --build build-tsan -j "$QELB_JOBS" --target processor_tests aax_tests editor_tests presets_tests \
+    || fail "build failed in build-tsan"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     build-tsan/tests/processor_tests --gtest_brief=1 \
     --gtest_filter='MultibandEngineThreads.*:MultibandEngineRealTime.*:Concurrency.*:AnalyserFeed.*:Analyser.*' \
@@ -66,6 +68,9 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" xvfb-run -a -s "-screen 0 1280x1024x24" \
     build-tsan/tests/editor_tests --gtest_brief=1 --gtest_filter='EditorThreads.*' \
     || fail "threaded editor tests failed under ThreadSanitizer (details above)"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" xvfb-run -a -s "-screen 0 1280x1024x24" \
+    build-tsan/tests/presets_tests --gtest_brief=1 --gtest_filter='PresetFileInstances.*:PresetFileProcesses.*' \
+    || fail "presets file tests failed under ThreadSanitizer (details above)"
 
 # The suite's count once more as the last line, after the sanitizer runs.
 total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$ctest_summary")

@@ -1,5 +1,6 @@
 #include "editor/MultiAudioEditor.h"
 #include "editor/MultiAudioEditor_ResponseDisplay.h"
+#include "SpectrumFeed.h"
 #include "processor/MultiAudioProcessor.h"
 
 #include <benchmark/benchmark.h>
@@ -13,30 +14,7 @@
 // gives the share of the message thread.
 namespace
 {
-constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 512;
-constexpr double framesPerSecond = 30.0;
-
-// Noise with a falling spectrum, so both curves have shape.
-void feedAnalysers (MultiAudioProcessor& processor)
-{
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    juce::MidiBuffer midi;
-    juce::Random random (3);
-    float lowPassed = 0.0f;
-    for (int block = 0; block < 200; ++block)
-    {
-        for (int i = 0; i < blockSize; ++i)
-        {
-            lowPassed = 0.9f * lowPassed + 0.1f * (random.nextFloat() - 0.5f);
-            buffer.setSample (0, i, lowPassed + 0.05f * (random.nextFloat() - 0.5f));
-            buffer.setSample (1, i, buffer.getSample (0, i));
-        }
-        processor.processBlock (buffer, midi);
-        juce::Thread::sleep (1);
-    }
-    juce::Thread::sleep (100);
-}
+using namespace spectrumFeed;
 
 // One frame as the window's peer paints it on Linux: its ARGB image cleared under the repainted
 // region, then the editor painted clipped to it. Kept out of line so a profiler can single it out.

@@ -1,4 +1,5 @@
 #include "editor/MultiAudioEditor_ResponseDisplay.h"
+#include "SpectrumFeed.h"
 #include "processor/MultiAudioProcessor.h"
 #include "processor/ParameterIds.h"
 
@@ -12,30 +13,7 @@
 // with both curves off.
 namespace
 {
-constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 512;
-constexpr double framesPerSecond = 30.0;
-
-// Music-like input: noise with a falling spectrum, so both curves have shape.
-void feedAnalysers (MultiAudioProcessor& processor)
-{
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    juce::MidiBuffer midi;
-    juce::Random random (3);
-    float lowPassed = 0.0f;
-    for (int block = 0; block < 200; ++block)
-    {
-        for (int i = 0; i < blockSize; ++i)
-        {
-            lowPassed = 0.9f * lowPassed + 0.1f * (random.nextFloat() - 0.5f);
-            buffer.setSample (0, i, lowPassed + 0.05f * (random.nextFloat() - 0.5f));
-            buffer.setSample (1, i, buffer.getSample (0, i));
-        }
-        processor.processBlock (buffer, midi);
-        juce::Thread::sleep (1);
-    }
-    juce::Thread::sleep (100);
-}
+using namespace spectrumFeed;
 
 void paintFrames (benchmark::State& state, bool curvesOn)
 {

@@ -1,62 +1,11 @@
 #include "GuiTestHelpers.h"
+#include "HostAudioThread.h"
 
 #include "processor/MultiAudioProcessor.h"
 #include "processor/ParameterIds.h"
 
-#include <atomic>
-#include <thread>
-
 namespace
 {
-// A host's audio thread: noise through the processor, block after block, under the callback
-// lock the host adapters hold, until stopped.
-class AudioThread
-{
-public:
-    explicit AudioThread (MultiAudioProcessor& processorToRun) : processor (processorToRun)
-    {
-        processor.setPlayConfigDetails (2, 2, sampleRate, blockSize);
-        processor.prepareToPlay (sampleRate, blockSize);
-        thread = std::thread ([this] { run(); });
-    }
-
-    ~AudioThread()
-    {
-        running = false;
-        thread.join();
-        processor.releaseResources();
-    }
-
-    int getBlocksProcessed() const { return blocksProcessed; }
-
-private:
-    void run()
-    {
-        juce::AudioBuffer<float> buffer (2, blockSize);
-        juce::MidiBuffer midi;
-        juce::Random random (7);
-        while (running)
-        {
-            for (int channel = 0; channel < 2; ++channel)
-                for (int i = 0; i < blockSize; ++i)
-                    buffer.setSample (channel, i, random.nextFloat() * 0.5f - 0.25f);
-            {
-                const juce::ScopedLock lock (processor.getCallbackLock());
-                processor.processBlock (buffer, midi);
-            }
-            ++blocksProcessed;
-            std::this_thread::sleep_for (std::chrono::microseconds (500));
-        }
-    }
-
-    static constexpr double sampleRate = 48000.0;
-    static constexpr int blockSize = 256;
-    MultiAudioProcessor& processor;
-    std::atomic<bool> running{true};
-    std::atomic<int> blocksProcessed{0};
-    std::thread thread;
-};
-
 void setFromHost (MultiAudioProcessor& processor, const juce::String& id, float plainValue)
 {
     auto& parameter = *processor.getValueTreeState().getParameter (id);
@@ -70,7 +19,7 @@ void setFromHost (MultiAudioProcessor& processor, const juce::String& id, float 
 TEST (EditorLifetime, OpensAndClosesAHundredTimesWhileAudioRuns)
 {
     MultiAudioProcessor processor;
-    AudioThread audio (processor);
+    guitest::HostAudioThread audio (processor, std::chrono::microseconds (500));
 
     for (int round = 0; round < 100; ++round)
     {

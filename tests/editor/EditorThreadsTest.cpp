@@ -1,74 +1,22 @@
+#include "HostAudioThread.h"
 #include "PlotTestRig.h"
 
-#include <atomic>
-#include <thread>
+#include <chrono>
 
 using guitest::PlotRig;
 
 namespace
 {
-// A host's audio thread that automates while it plays, for a while and in real time: the VST3
-// adapter applies each block's automation on the audio thread just before processing it, here
-// the crossover count, a crossover frequency and the selected band.
-class AutomatingAudioThread
+// The automation a host's audio thread applies before each block: the crossover count, a crossover
+// frequency and the selected band.
+void automateCrossovers (MultiAudioProcessor& processor, juce::Random& random)
 {
-public:
-    AutomatingAudioThread (MultiAudioProcessor& processorToRun, int millisecondsToRun)
-        : processor (processorToRun),
-          end (juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (millisecondsToRun))
-    {
-        processor.setPlayConfigDetails (2, 2, sampleRate, blockSize);
-        processor.prepareToPlay (sampleRate, blockSize);
-        thread = std::thread ([this] { run(); });
-    }
-
-    ~AutomatingAudioThread()
-    {
-        thread.join();
-        processor.releaseResources();
-    }
-
-    bool hasFinished() const { return finished; }
-    int getBlocksProcessed() const { return blocksProcessed; }
-
-private:
-    void automate (const juce::String& id, float normalisedValue)
-    {
-        processor.getValueTreeState().getParameter (id)->setValueNotifyingHost (normalisedValue);
-    }
-
-    void run()
-    {
-        juce::AudioBuffer<float> buffer (2, blockSize);
-        juce::MidiBuffer midi;
-        juce::Random random (23);
-        while (juce::Time::getMillisecondCounter() < end)
-        {
-            automate ("numCrossovers", random.nextFloat());
-            automate (frequencyCrossoverId (static_cast<size_t> (random.nextInt (5))), random.nextFloat());
-            automate ("selectedBand", random.nextFloat());
-
-            for (int channel = 0; channel < 2; ++channel)
-                for (int i = 0; i < blockSize; ++i)
-                    buffer.setSample (channel, i, random.nextFloat() * 0.5f - 0.25f);
-            {
-                const juce::ScopedLock lock (processor.getCallbackLock());
-                processor.processBlock (buffer, midi);
-            }
-            ++blocksProcessed;
-            std::this_thread::sleep_for (std::chrono::milliseconds (5));
-        }
-        finished = true;
-    }
-
-    static constexpr double sampleRate = 48000.0;
-    static constexpr int blockSize = 256;
-    MultiAudioProcessor& processor;
-    const juce::uint32 end;
-    std::atomic<bool> finished{false};
-    std::atomic<int> blocksProcessed{0};
-    std::thread thread;
-};
+    const auto automate = [&processor] (const juce::String& id, float normalisedValue)
+    { processor.getValueTreeState().getParameter (id)->setValueNotifyingHost (normalisedValue); };
+    automate ("numCrossovers", random.nextFloat());
+    automate (frequencyCrossoverId (static_cast<size_t> (random.nextInt (5))), random.nextFloat());
+    automate ("selectedBand", random.nextFloat());
+}
 } // namespace
 
 // Meant for ThreadSanitizer: while the audio thread automates, the editor lays out its columns,
@@ -78,7 +26,10 @@ TEST (EditorThreads, HostAutomationOnTheAudioThreadWhileTheEditorIsOpen)
 {
     PlotRig rig;
     {
-        AutomatingAudioThread audio (rig.processor, 3000);
+        guitest::HostAudioThread audio (
+            rig.processor, std::chrono::milliseconds (5),
+            [&processor = rig.processor] (juce::Random& random) { automateCrossovers (processor, random); },
+            std::chrono::seconds (3));
         for (int round = 0; !audio.hasFinished(); ++round)
         {
             const auto x = 60 + (round * 97) % 830;
