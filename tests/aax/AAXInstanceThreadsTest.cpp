@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -19,16 +20,27 @@ namespace
 {
 // The master bypass packet's port in the module's algorithm context.
 constexpr uint32_t bypassPort = 3;
+
+// An instance of the module, initialised by its host.
+class AAXInstanceThreads : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string whyNot;
+        ASSERT_TRUE (module.Ready (whyNot)) << whyNot;
+        host = std::make_unique<TestInstanceHost> (module);
+        ASSERT_EQ (host->Initialize(), AAX_SUCCESS);
+    }
+
+    TestModule module;
+    std::unique_ptr<TestInstanceHost> host;
+};
 } // namespace
 
-TEST (AAXInstanceThreads, ParametersAutomatedWhileAudioRuns)
+TEST_F (AAXInstanceThreads, ParametersAutomatedWhileAudioRuns)
 {
-    TestModule module;
-    std::string whyNot;
-    ASSERT_TRUE (module.Ready (whyNot)) << whyNot;
-    TestInstanceHost host (module);
-    ASSERT_EQ (host.Initialize(), AAX_SUCCESS);
-    ASSERT_TRUE (host.PrepareAlgorithm());
+    ASSERT_TRUE (host->PrepareAlgorithm());
 
     constexpr int blockSize = 256;
     constexpr int blocks = 400;
@@ -51,7 +63,7 @@ TEST (AAXInstanceThreads, ParametersAutomatedWhileAudioRuns)
 
                 const float* in[] = {left.data(), right.data()};
                 float* out[] = {outLeft.data(), outRight.data()};
-                host.ProcessBlock (in, out, blockSize);
+                host->ProcessBlock (in, out, blockSize);
 
                 for (int i = 0; i < blockSize; ++i)
                     if (!std::isfinite (outLeft[static_cast<size_t> (i)]) ||
@@ -72,13 +84,13 @@ TEST (AAXInstanceThreads, ParametersAutomatedWhileAudioRuns)
         for (const char* id : automated)
         {
             const double value = 0.5 + 0.5 * std::sin (0.37 * round + static_cast<double> (id[0]));
-            host.effect->TouchParameter (id);
-            host.effect->SetParameterNormalizedValue (
+            host->effect->TouchParameter (id);
+            host->effect->SetParameterNormalizedValue (
                 id, std::string (id) == "MasterBypassID" ? (round % 7 == 0 ? 1.0 : 0.0) : value);
-            host.effect->ReleaseParameter (id);
+            host->effect->ReleaseParameter (id);
         }
 
-        host.AnswerRequests();
+        host->AnswerRequests();
         ++round;
     }
 
@@ -89,13 +101,8 @@ TEST (AAXInstanceThreads, ParametersAutomatedWhileAudioRuns)
 
 // Some hosts ask for coefficients on another thread than the one that sets values: a packet's handler then
 // reads a parameter while the host changes it.
-TEST (AAXInstanceThreads, CoefficientsRequestedWhileValuesChange)
+TEST_F (AAXInstanceThreads, CoefficientsRequestedWhileValuesChange)
 {
-    TestModule module;
-    std::string whyNot;
-    ASSERT_TRUE (module.Ready (whyNot)) << whyNot;
-    TestInstanceHost host (module);
-    ASSERT_EQ (host.Initialize(), AAX_SUCCESS);
 
     std::atomic<bool> changesDone{false};
     std::atomic<int> failedDispatches{0};
@@ -104,17 +111,17 @@ TEST (AAXInstanceThreads, CoefficientsRequestedWhileValuesChange)
         [&]
         {
             while (!changesDone)
-                if (host.effect->GenerateCoefficients() != AAX_SUCCESS)
+                if (host->effect->GenerateCoefficients() != AAX_SUCCESS)
                     ++failedDispatches;
         });
 
     for (int round = 0; round < 2000; ++round)
     {
         EXPECT_EQ (
-            host.effect->UpdateParameterNormalizedValue ("MasterBypassID", round % 2, AAX_eUpdateSource_Unspecified),
+            host->effect->UpdateParameterNormalizedValue ("MasterBypassID", round % 2, AAX_eUpdateSource_Unspecified),
             AAX_SUCCESS);
-        EXPECT_EQ (host.effect->UpdateParameterNormalizedValue ("output", (round % 100) / 100.0,
-                                                                AAX_eUpdateSource_Unspecified),
+        EXPECT_EQ (host->effect->UpdateParameterNormalizedValue ("output", (round % 100) / 100.0,
+                                                                 AAX_eUpdateSource_Unspecified),
                    AAX_SUCCESS);
     }
 
@@ -126,15 +133,10 @@ TEST (AAXInstanceThreads, CoefficientsRequestedWhileValuesChange)
 // A host may take a lock of its own when it is told a parameter's new value, one that its thread asking for
 // coefficients needs too; the instance holds none of its locks while it tells the host, and the request then
 // finds the new value already in place.
-TEST (AAXInstanceThreads, HostToldOfANewValueCanHaveCoefficientsGeneratedMeanwhile)
+TEST_F (AAXInstanceThreads, HostToldOfANewValueCanHaveCoefficientsGeneratedMeanwhile)
 {
-    TestModule module;
-    std::string whyNot;
-    ASSERT_TRUE (module.Ready (whyNot)) << whyNot;
-    TestInstanceHost host (module);
-    ASSERT_EQ (host.Initialize(), AAX_SUCCESS);
-    ASSERT_EQ (host.effect->GenerateCoefficients(), AAX_SUCCESS);
-    ASSERT_EQ (host.controller.PacketWord (bypassPort), 0);
+    ASSERT_EQ (host->effect->GenerateCoefficients(), AAX_SUCCESS);
+    ASSERT_EQ (host->controller.PacketWord (bypassPort), 0);
 
     std::thread coefficients;
     std::promise<AAX_Result> requested;
@@ -144,22 +146,22 @@ TEST (AAXInstanceThreads, HostToldOfANewValueCanHaveCoefficientsGeneratedMeanwhi
     float bypassPacketAfterRequest = -1.0f;
     int reports = 0;
 
-    host.automation.onCurrentValue = [&] (const std::string& parameterId)
+    host->automation.onCurrentValue = [&] (const std::string& parameterId)
     {
         if (parameterId != "MasterBypassID" || ++reports > 1)
             return;
 
-        coefficients = std::thread ([&] { requested.set_value (host.effect->GenerateCoefficients()); });
+        coefficients = std::thread ([&] { requested.set_value (host->effect->GenerateCoefficients()); });
 
         // A request stuck behind a lock the instance holds is a deadlock in a host that waits here: a failure
         // after a while instead of a hang. The thread is joined once the update has returned.
         answeredInTime = answer.wait_for (std::chrono::seconds (10)) == std::future_status::ready;
-        host.controller.CopyPacket (bypassPort, &bypassPacketAfterRequest, sizeof (bypassPacketAfterRequest));
+        host->controller.CopyPacket (bypassPort, &bypassPacketAfterRequest, sizeof (bypassPacketAfterRequest));
     };
 
-    EXPECT_EQ (host.effect->UpdateParameterNormalizedValue ("MasterBypassID", 1.0, AAX_eUpdateSource_Unspecified),
+    EXPECT_EQ (host->effect->UpdateParameterNormalizedValue ("MasterBypassID", 1.0, AAX_eUpdateSource_Unspecified),
                AAX_SUCCESS);
-    host.automation.onCurrentValue = nullptr;
+    host->automation.onCurrentValue = nullptr;
 
     EXPECT_EQ (reports, 1);
     ASSERT_TRUE (coefficients.joinable()) << "the host was not told the new value";
@@ -172,14 +174,9 @@ TEST (AAXInstanceThreads, HostToldOfANewValueCanHaveCoefficientsGeneratedMeanwhi
 // A host's thread may still ask for coefficients while the host uninitialises the instance. The host's
 // algorithm refuses the packets here, so the bypass packet stays dirty and every request reads the parameter and
 // posts to the controller: neither may be reached once the uninitialisation has begun to take them down.
-TEST (AAXInstanceThreads, CoefficientsRequestedWhileTheInstanceIsUninitialised)
+TEST_F (AAXInstanceThreads, CoefficientsRequestedWhileTheInstanceIsUninitialised)
 {
-    TestModule module;
-    std::string whyNot;
-    ASSERT_TRUE (module.Ready (whyNot)) << whyNot;
-    TestInstanceHost host (module);
-    ASSERT_EQ (host.Initialize(), AAX_SUCCESS);
-    host.controller.postResult = AAX_ERROR_POST_PACKET_FAILED;
+    host->controller.postResult = AAX_ERROR_POST_PACKET_FAILED;
 
     std::atomic<bool> stop{false};
     std::atomic<int> requests{0};
@@ -190,7 +187,7 @@ TEST (AAXInstanceThreads, CoefficientsRequestedWhileTheInstanceIsUninitialised)
         {
             while (!stop)
             {
-                lastAnswer = host.effect->GenerateCoefficients();
+                lastAnswer = host->effect->GenerateCoefficients();
                 ++requests;
             }
         });
@@ -202,17 +199,18 @@ TEST (AAXInstanceThreads, CoefficientsRequestedWhileTheInstanceIsUninitialised)
     };
 
     waitForRequests (100);
-    EXPECT_EQ (host.effect->Uninitialize(), AAX_SUCCESS);
-    const int postsTried = host.controller.PacketsPosted (bypassPort);
+    EXPECT_EQ (host->effect->Uninitialize(), AAX_SUCCESS);
+    const int postsTried = host->controller.PacketsPosted (bypassPort);
     const int requestsBefore = requests;
     waitForRequests (requestsBefore + 100);
     stop = true;
     coefficients.join();
 
     EXPECT_GT (postsTried, 0);
-    EXPECT_EQ (host.controller.PacketsPosted (bypassPort), postsTried) << "a request after the uninitialisation posted";
+    EXPECT_EQ (host->controller.PacketsPosted (bypassPort), postsTried)
+        << "a request after the uninitialisation posted";
     EXPECT_EQ (lastAnswer.load(), AAX_ERROR_NULL_OBJECT);
 
-    host.Close();
-    EXPECT_TRUE (host.ledger.Balanced()) << host.ledger.Report();
+    host->Close();
+    EXPECT_TRUE (host->ledger.Balanced()) << host->ledger.Report();
 }
