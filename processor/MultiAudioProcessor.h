@@ -139,6 +139,7 @@ private:
     // The message thread as the constructor and the message thread's work saw it: comparing with
     // it takes no lock on the audio thread, where JUCE 7's MessageManager would take its mutex.
     std::atomic<juce::Thread::ThreadID> messageThread{nullptr};
+    bool isMessageThread() const;
     SettingsRecords messageThreadRecords;
     juce::ChangeBroadcaster crossoverCountBroadcaster;
     std::atomic<float>* outputLevelValue = nullptr;

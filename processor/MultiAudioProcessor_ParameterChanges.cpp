@@ -35,7 +35,7 @@ void MultiAudioProcessor::parameterChanged (const juce::String& parameterID, flo
     {
         // Host automation arrives on the audio thread, which must not start a thread or wait
         // up to a second for one to stop: that is left to the message thread.
-        if (juce::MessageManager::existsAndIsCurrentThread())
+        if (isMessageThread())
             updateAnalyserThreads();
         else
             analyserThreadsNeedUpdate = true;
@@ -75,9 +75,14 @@ void MultiAudioProcessor::MessageThreadWork::timerCallback()
     }
 }
 
+bool MultiAudioProcessor::isMessageThread() const
+{
+    return juce::Thread::getCurrentThreadId() == messageThread.load();
+}
+
 void MultiAudioProcessor::recordsChanged()
 {
-    if (juce::Thread::getCurrentThreadId() == messageThread.load())
+    if (isMessageThread())
         copyRecordsForMessageThread();
     else
         recordsNeedCopying = true;

@@ -1,3 +1,4 @@
+#include "ChangeCounter.h"
 #include "GuiTestHelpers.h"
 
 #include "editor/MultiAudioEditor_AddCrossover.h"
@@ -79,18 +80,12 @@ TEST (AddCrossoverStrip, PlusFollowsThePointerInsideOnly)
 TEST (AddCrossoverStrip, ClickRequestsItsOwnPlaceOnce)
 {
     Strip s;
-    int messages = 0;
-    struct Counter : juce::ChangeListener
-    {
-        explicit Counter (int& countToUse) : received (countToUse) {}
-        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++received; }
-        int& received;
-    } counter (messages);
+    ChangeCounter counter;
     s.strip.addChangeListener (&counter);
 
     s.strip.mouseDown (eventAt (s.strip, 29, 15));
     guitest::pumpMessages (30);
-    EXPECT_EQ (messages, 0);
+    EXPECT_EQ (counter.count, 0);
     EXPECT_FALSE (s.strip.takeRequestedPosition().has_value());
 
     s.strip.mouseDown (eventAt (s.strip, 30, 15));
@@ -98,7 +93,7 @@ TEST (AddCrossoverStrip, ClickRequestsItsOwnPlaceOnce)
     EXPECT_EQ (s.strip.plusButton.getBounds(), juce::Rectangle<int> (55, 0, 30, 30)) << "shown where it asks";
     s.strip.mouseMove (eventAt (s.strip, 150, 15));
     guitest::pumpMessages (30);
-    EXPECT_EQ (messages, 1) << "two clicks before delivery: one request";
+    EXPECT_EQ (counter.count, 1) << "two clicks before delivery: one request";
     EXPECT_EQ (s.strip.takeRequestedPosition(), std::optional<int> (400)) << "the last click, in the column";
     EXPECT_FALSE (s.strip.takeRequestedPosition().has_value()) << "taken once";
     s.strip.removeChangeListener (&counter);

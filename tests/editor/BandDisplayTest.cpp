@@ -1,3 +1,4 @@
+#include "ChangeCounter.h"
 #include "GuiTestHelpers.h"
 
 #include "editor/MultiAudioEditor_AddCrossover.h"
@@ -140,13 +141,7 @@ TEST (ColumnSelection, ClicksSelectTheBandWhenThereIsMoreThanOne)
         Columns columns (count);
         columns.placeThumbs ({300, 600, 700, 800, 900});
         auto& display = *columns.displays[0];
-        int messages = 0;
-        struct Counter : juce::ChangeListener
-        {
-            explicit Counter (int& countToUse) : received (countToUse) {}
-            void changeListenerCallback (juce::ChangeBroadcaster*) override { ++received; }
-            int& received;
-        } counter (messages);
+        ChangeCounter counter;
         display.gainSlider.addChangeListener (&counter);
 
         display.gainSlider.setSelected (count == 0.0f);
@@ -161,7 +156,7 @@ TEST (ColumnSelection, ClicksSelectTheBandWhenThereIsMoreThanOne)
         EXPECT_FALSE (display.gainSlider.selected) << "another button is ignored";
 
         guitest::pumpMessages (50);
-        EXPECT_EQ (messages, count > 0.0f ? 1 : 0) << "the messages of one burst arrive as one";
+        EXPECT_EQ (counter.count, count > 0.0f ? 1 : 0) << "the messages of one burst arrive as one";
         display.gainSlider.removeChangeListener (&counter);
     }
 }
@@ -173,13 +168,7 @@ TEST (ColumnSelection, ParameterChangesOfThePlotButtonsSelectNothing)
     Columns columns (2.0f);
     columns.placeThumbs ({300, 600, 700, 800, 900});
     auto& display = *columns.displays[1];
-    int messages = 0;
-    struct Counter : juce::ChangeListener
-    {
-        explicit Counter (int& countToUse) : received (countToUse) {}
-        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++received; }
-        int& received;
-    } counter (messages);
+    ChangeCounter counter;
     display.gainSlider.addChangeListener (&counter);
 
     for (const auto& id : {soloId (1), activeId (1), realActiveId (1)})
@@ -188,7 +177,7 @@ TEST (ColumnSelection, ParameterChangesOfThePlotButtonsSelectNothing)
     EXPECT_TRUE (display.plotControls.soloButton.getToggleState() == false);
     EXPECT_FALSE (display.plotControls.realActiveButton.getToggleState()) << "the buttons follow";
     guitest::pumpMessages (50);
-    EXPECT_EQ (messages, 0);
+    EXPECT_EQ (counter.count, 0);
     EXPECT_FALSE (display.gainSlider.selected);
     display.gainSlider.removeChangeListener (&counter);
 }

@@ -1,3 +1,4 @@
+#include "ChangeCounter.h"
 #include "PlotTestRig.h"
 
 #include "processor/ValueTexts.h"
@@ -356,25 +357,19 @@ TEST (PlotOverlaysAdd, StripEdgesAndRepeatedClicks)
     PlotRig rig;
     rig.setFromHost ("numCrossovers", 3.0f);
     auto& strip = rig.band (1).addCrossover; // the column from 342 to 528: sensitive from 402 to 497
-    int messages = 0;
-    struct Counter : juce::ChangeListener
-    {
-        explicit Counter (int& countToUse) : count (countToUse) {}
-        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
-        int& count;
-    } counter (messages);
+    ChangeCounter counter;
     strip.addChangeListener (&counter);
 
     rig.click (342 + 30 + 29, 15);
     guitest::pumpMessages (50);
-    EXPECT_EQ (messages, 0) << "just left of the sensitive area";
+    EXPECT_EQ (counter.count, 0) << "just left of the sensitive area";
     EXPECT_EQ (rig.processor.getNumCrossovers(), 3u);
 
     // Two clicks before the editor hears the first: one request, one crossover.
     rig.click (342 + 30 + 30, 15);
     rig.click (420, 15);
     guitest::pumpMessages (100);
-    EXPECT_EQ (messages, 1);
+    EXPECT_EQ (counter.count, 1);
     ASSERT_EQ (rig.processor.getNumCrossovers(), 4u);
     const std::vector<float> expected{250.0f, frequencyUnder (420), 1000.0f, 2500.0f};
     EXPECT_EQ (activeFrequencies (rig.processor), expected) << "the last click of the two";

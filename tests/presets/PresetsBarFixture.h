@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeCounter.h"
 #include "PresetsTestSupport.h"
 #include "editor/GuiTestHelpers.h"
 
@@ -28,14 +29,6 @@ inline void expectValuesNear (const std::vector<float>& actual, const std::vecto
     for (size_t i = 0; i < actual.size(); ++i)
         EXPECT_NEAR (actual[i], expected[i], 1.0e-6f) << "parameter " << i;
 }
-
-// Counts the change messages a broadcaster delivers.
-class ChangeCounter : public juce::ChangeListener
-{
-public:
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
-    int count = 0;
-};
 
 // Counts every parameter announcement of a processor.
 class AnnouncementCounter : public juce::AudioProcessorListener

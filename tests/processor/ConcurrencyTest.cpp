@@ -1,3 +1,4 @@
+#include "ChangeCounter.h"
 #include "ProcessorTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -176,13 +177,7 @@ TEST (Concurrency, ChangeWhileRecordsAreLockedIsAppliedByTheMessageThread)
 TEST (Concurrency, ChangeOnAnotherThreadReachesTheMessageThreadWholeAtItsNextPoll)
 {
     MultiAudioProcessor processor;
-    int announcements = 0;
-    struct Counter : juce::ChangeListener
-    {
-        explicit Counter (int& countToUse) : count (countToUse) {}
-        void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
-        int& count;
-    } counter (announcements);
+    ChangeCounter counter;
     processor.getCrossoverCountBroadcaster().addChangeListener (&counter);
 
     std::thread ([&] { setPlain (processor, "numCrossovers", 2.0f); }).join();
@@ -196,12 +191,12 @@ TEST (Concurrency, ChangeOnAnotherThreadReachesTheMessageThreadWholeAtItsNextPol
         EXPECT_EQ (processor.getCrossoverSettings (k)->active, k < 2) << "crossover " << k;
     for (size_t i = 0; i < numBands; ++i)
         EXPECT_EQ (processor.getBandSettings (i)->enabled, i <= 2) << "band " << i;
-    EXPECT_EQ (announcements, 1);
+    EXPECT_EQ (counter.count, 1);
 
     // A change on the message thread is there at once; an unchanged count is not announced.
     setPlain (processor, gainId (1), 20.0f);
     EXPECT_EQ (processor.getBandSettings (1)->gain, 20.0f);
     dispatchPendingMessages();
-    EXPECT_EQ (announcements, 1);
+    EXPECT_EQ (counter.count, 1);
     processor.getCrossoverCountBroadcaster().removeChangeListener (&counter);
 }
