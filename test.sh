@@ -63,7 +63,7 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     || fail "threaded tests failed under ThreadSanitizer (details above)"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     build-tsan/tests/aax_tests --gtest_brief=1 \
-    --gtest_filter='PacketDispatcherThreads.*:EffectParametersThreads.*:AAXInstanceThreads.*' \
+    --gtest_filter='PacketDispatcherThreads.*:EffectParametersThreads.*:EffectParametersReportThreads.*:AAXInstanceThreads.*' \
     || fail "threaded AAX tests failed under ThreadSanitizer (details above)"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" xvfb-run -a -s "-screen 0 1280x1024x24" \
     build-tsan/tests/editor_tests --gtest_brief=1 --gtest_filter='EditorThreads.*' \

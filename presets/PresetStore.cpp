@@ -6,7 +6,16 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
+#include <thread>
+
+#if !JUCE_WINDOWS
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace state
 {
@@ -15,6 +24,8 @@ namespace
 const juce::Identifier presetNameAttribute{"presetName"};
 // How long a change of the presets file waits for another instance's change to finish.
 constexpr int fileLockTimeoutMilliseconds = 2000;
+// How often a change waiting for another process's tries the lock again.
+constexpr int lockPollMilliseconds = 5;
 
 // The turn of this process's instances at the presets files. A condition variable rather than a
 // timed mutex: ThreadSanitizer does not see a timed mutex taken, and polling a plain one lets a
@@ -83,44 +94,95 @@ void mergeUserPresets (juce::XmlElement& merged, const juce::XmlElement& file)
     }
 }
 
-// The element at the given position when it still is the target, else the first
-// element equal to it: another instance may have moved or removed it meanwhile.
-juce::XmlElement* findPreset (juce::XmlElement& presets, const juce::XmlElement& target, int position)
+// The position of the element at the given position when it still is the target, else of the
+// first element equal to it, else -1: another instance may have moved or removed it meanwhile.
+int findPreset (const juce::XmlElement& presets, const juce::XmlElement& target, int position)
 {
-    if (auto* atPosition = presets.getChildElement (position);
+    if (const auto* atPosition = presets.getChildElement (position);
         atPosition != nullptr && atPosition->isEquivalentTo (&target, false))
-        return atPosition;
+        return position;
 
-    for (auto* child : presets.getChildIterator())
+    int index = 0;
+    for (const auto* child : presets.getChildIterator())
+    {
         if (child->isEquivalentTo (&target, false))
-            return child;
-    return nullptr;
+            return index;
+        ++index;
+    }
+    return -1;
 }
 } // namespace
 
-PresetStore::FileLock::FileLock (const juce::File& file)
-    : interProcessLock ("Tarnwell-QELB-MULTI-presets-" +
-                        juce::String::toHexString (file.getFullPathName().hashCode64()))
+PresetStore::FileLock::FileLock (const juce::File& presetFile)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds (fileLockTimeoutMilliseconds);
-    if (ProcessTurn::get().take (deadline))
+    const juce::String keptLocked =
+        "Another instance kept the presets file " + presetFile.getFullPathName() + " locked";
+    if (!ProcessTurn::get().take (deadline))
     {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds> (deadline - std::chrono::steady_clock::now());
-        held = interProcessLock.enter (static_cast<int> (std::max (left.count(), decltype (left.count()) (1))));
-        if (!held)
-            ProcessTurn::get().give();
+        juce::Logger::writeToLog (keptLocked);
+        return;
     }
+
+    auto failure = keptLocked;
+#if JUCE_WINDOWS
+    interProcessLock = std::make_unique<juce::InterProcessLock> (
+        "Tarnwell-QELB-MULTI-presets-" + juce::String::toHexString (presetFile.getFullPathName().hashCode64()));
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds> (deadline - std::chrono::steady_clock::now());
+    held = interProcessLock->enter (static_cast<int> (std::max (left.count(), decltype (left.count()) (1))));
+#else
+    // Unlike JUCE's inter-process lock, flock says when its file cannot be opened, and it locks an
+    // open file rather than the process. A read-only descriptor can lock, whoever made the file.
+    const auto lockFile = getLockFile (presetFile);
+    if (const auto folder = lockFile.getParentDirectory().createDirectory(); folder.failed())
+        failure = "Could not make the presets folder: " + folder.getErrorMessage();
+    else if ((descriptor = ::open (lockFile.getFullPathName().toRawUTF8(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644)) < 0)
+        failure = "Could not open the presets file's lock " + lockFile.getFullPathName() + ": " +
+                  juce::String (std::strerror (errno));
+
+    while (descriptor >= 0 && !held)
+    {
+        if (::flock (descriptor, LOCK_EX | LOCK_NB) == 0)
+            held = true;
+        else if (errno != EWOULDBLOCK && errno != EINTR)
+            failure = "Could not lock " + lockFile.getFullPathName() + ": " + juce::String (std::strerror (errno));
+        else if (std::chrono::steady_clock::now() < deadline)
+        {
+            std::this_thread::sleep_for (std::chrono::milliseconds (lockPollMilliseconds));
+            continue;
+        }
+
+        if (!held)
+        {
+            ::close (descriptor);
+            descriptor = -1;
+        }
+    }
+#endif
     if (!held)
-        juce::Logger::writeToLog ("Another instance kept the presets file " + file.getFullPathName() + " locked");
+    {
+        ProcessTurn::get().give();
+        juce::Logger::writeToLog (failure);
+    }
 }
 
 PresetStore::FileLock::~FileLock()
 {
     if (!held)
         return;
-    interProcessLock.exit();
+#if JUCE_WINDOWS
+    interProcessLock->exit();
+#else
+    // Closing the only descriptor of the open file releases its lock.
+    ::close (descriptor);
+#endif
     ProcessTurn::get().give();
+}
+
+juce::File PresetStore::FileLock::getLockFile (const juce::File& presetFile)
+{
+    return presetFile.getSiblingFile (presetFile.getFileName() + ".lock");
 }
 
 PresetStore::PresetStore (MultiAudioProcessor& owner, const juce::String& fileName)
@@ -277,6 +339,7 @@ bool PresetStore::savePresetAs (const juce::String& name)
     if (!lock.isHeld())
         return false;
 
+    const auto current = copyCurrentPreset();
     loadPresetFile();
     added->setTagName (makeNextPresetTag());
     auto* saved = added.get();
@@ -284,8 +347,11 @@ bool PresetStore::savePresetAs (const juce::String& name)
     if (!writePresetFile())
     {
         // The list holds only what the file holds, so a later change cannot write the lost
-        // preset back or take it for another one.
+        // preset back or take it for another one. Another instance may have moved or removed the
+        // current preset in the file meanwhile: the id follows the preset, not its old position.
         presets.removeChildElement (saved, true);
+        if (current != nullptr)
+            currentPreset = findPreset (presets, *current, currentPreset - 1) + 1;
         return false;
     }
     currentPreset = getNumPresets();
@@ -295,9 +361,7 @@ bool PresetStore::savePresetAs (const juce::String& name)
 bool PresetStore::deleteCurrentPreset()
 {
     // Read the file first, so presets other instances saved meanwhile are not wiped.
-    std::unique_ptr<juce::XmlElement> target;
-    if (currentPreset >= 1 && currentPreset <= getNumPresets())
-        target = std::make_unique<juce::XmlElement> (*presets.getChildElement (currentPreset - 1));
+    const auto target = copyCurrentPreset();
 
     const FileLock lock (presetFile);
     if (!lock.isHeld())
@@ -305,10 +369,17 @@ bool PresetStore::deleteCurrentPreset()
 
     loadPresetFile();
     if (target != nullptr)
-        if (auto* found = findPreset (presets, *target, currentPreset - 1))
-            presets.removeChildElement (found, true);
+        if (const auto found = findPreset (presets, *target, currentPreset - 1); found >= 0)
+            presets.removeChildElement (presets.getChildElement (found), true);
 
     return writePresetFile();
+}
+
+std::unique_ptr<juce::XmlElement> PresetStore::copyCurrentPreset() const
+{
+    if (currentPreset < 1 || currentPreset > getNumPresets())
+        return {};
+    return std::make_unique<juce::XmlElement> (*presets.getChildElement (currentPreset - 1));
 }
 
 juce::StringArray PresetStore::getPresetNames() const

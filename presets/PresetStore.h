@@ -28,10 +28,11 @@ public:
 
     void selectPreset (int id);
     // Each change of the file reads it, merges and writes it back while no other instance can.
-    // False when the preset could not be written, or another instance kept the file locked: the
-    // list then holds no new preset and the current preset stays.
+    // False when the preset could not be written, or the file's lock could not be taken: the
+    // list then holds no new preset and the current id still names the current preset (0 when
+    // another instance removed it meanwhile).
     bool savePresetAs (const juce::String& name);
-    // False when the file could not be written or stayed locked; the preset is then still in the file.
+    // False when the file could not be written or its lock not taken; the preset is then still in the file.
     bool deleteCurrentPreset();
 
     juce::StringArray getPresetNames() const;
@@ -47,18 +48,27 @@ public:
     const juce::File& getKeptDamagedFile() const { return keptDamagedFile; }
 
     // Serialises the read-merge-write of one presets file across every instance of every
-    // process; gives up after a short wait. An inter-process lock belongs to the process, not to
-    // the object that took it, so the instances of one process first take turns among themselves.
+    // process; gives up after a short wait. The lock is a file beside the presets file, so it
+    // lives where the presets do and nowhere else. Not held when its file cannot be opened or
+    // locked: a change then says that it failed, as when another instance keeps it too long.
     class FileLock
     {
     public:
-        explicit FileLock (const juce::File& file);
+        explicit FileLock (const juce::File& presetFile);
         ~FileLock();
         bool isHeld() const { return held; }
 
+        // The file whose lock stands for the presets file's.
+        static juce::File getLockFile (const juce::File& presetFile);
+
     private:
-        juce::InterProcessLock interProcessLock;
         bool held = false;
+#if JUCE_WINDOWS
+        // Windows' named mutex says when it cannot be taken.
+        std::unique_ptr<juce::InterProcessLock> interProcessLock;
+#else
+        int descriptor = -1;
+#endif
 
         JUCE_DECLARE_NON_COPYABLE (FileLock)
     };
@@ -73,6 +83,8 @@ private:
     static juce::PropertiesFile::Options makeOptions();
     static juce::File locatePresetFile (const juce::PropertiesFile::Options& options, const juce::String& fileName);
 
+    // A copy of the current preset's element, or null when the current id names none.
+    std::unique_ptr<juce::XmlElement> copyCurrentPreset() const;
     bool writeElement (const juce::XmlElement& element);
     bool keepDamagedFile();
     juce::int64 readLastModificationTime() const;

@@ -215,10 +215,11 @@ void StateComponent::savePresetDialogClosed (int result)
         const auto* nameEditor = saveDialog->getTextEditor (nameEditorId);
         const auto name = nameEditor != nullptr ? nameEditor->getText() : juce::String();
 
+        // A failed save may still have read a list that another instance changed: "preset" then
+        // follows the selection into the list as it now stands.
         const auto saved = presetStore->savePresetAs (name);
         refreshPresetList();
-        if (saved)
-            writePresetParameter();
+        writePresetParameter();
         updateSaveButton();
         updateDeleteButton();
         if (!saved)

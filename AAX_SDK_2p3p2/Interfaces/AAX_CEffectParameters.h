@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -132,19 +133,22 @@ protected:
     std::set<std::string> mFilteredParameters;
 
 private:
-    // The automation the parameters are given. It passes every call on to the host's, except that the reports of
-    // new values a thread makes between HoldReports and TakeHeldReports are kept, so that an update can change a
-    // value under the dispatcher's lock and tell the host after releasing it. Both are called under that lock.
+    // The automation the parameters are given. It passes every call on to the host's; the reports of new values go
+    // through a queue that holds each parameter's latest value not yet sent, in the order first queued. Reports made
+    // on a thread between HoldReports and ReleaseReports (an update, under the dispatcher's lock) are only queued;
+    // the update sends them with SendReports once the lock is released. One thread at a time sends, until the queue
+    // is empty, and no lock is held while the host is called: whatever the interleaving of updates, the last value
+    // the host is told of a parameter is the one the parameter holds.
     class ParameterAutomation : public AAX_IAutomationDelegate
     {
     public:
-        using Reports = std::vector<std::pair<std::string, double>>;
-
-        // The host's automation, or null; set on the host's main thread while no parameter uses it.
+        // The host's automation, or null.
         void SetHost (AAX_IAutomationDelegate* host);
         void HoldReports();
-        Reports TakeHeldReports();
-        void SendReports (const Reports& reports) const;
+        void ReleaseReports();
+        // Sends the queued reports, unless another thread is sending them, which then sends these too. The
+        // host's answer to the last report this thread sent, else success.
+        AAX_Result SendReports() const;
 
         AAX_Result RegisterParameter (AAX_CParamID parameterId) override;
         AAX_Result UnregisterParameter (AAX_CParamID parameterId) override;
@@ -155,10 +159,12 @@ private:
         AAX_Result GetTouchState (AAX_CParamID parameterId, AAX_CBoolean* outTouched) override;
 
     private:
-        AAX_IAutomationDelegate* mHost = nullptr;
-        // Only the holding thread touches the held reports.
+        // Atomic: a parameter may ask the host to set its value on any thread, the audio thread included.
+        std::atomic<AAX_IAutomationDelegate*> mHost{nullptr};
         std::atomic<std::thread::id> mHoldingThread{};
-        mutable Reports mHeldReports;
+        mutable std::mutex mReportLock;
+        mutable std::vector<std::pair<std::string, double>> mQueuedReports;
+        mutable bool mSending = false;
     };
 
     // The parameter with an identifier, or at a list position; null when there is none.

@@ -33,8 +33,15 @@ public:
     // The native views of the containers, in the order they were handed over, to name them in the log.
     std::vector<void*> views;
 
+    // The controller the GUI was given when it made its contents, kept as a plug-in's editor may keep it.
+    AAX_IController* controllerOfContents = nullptr;
+
 protected:
-    void CreateViewContents() override { log.push_back ("contents"); }
+    void CreateViewContents() override
+    {
+        log.push_back ("contents");
+        controllerOfContents = GetController();
+    }
     void CreateViewContainer() override { log.push_back ("create in " + ContainerName()); }
     void DeleteViewContainer() override
     {
@@ -110,6 +117,26 @@ TEST_F (EffectGUI, WithoutAViewObjectTheInitialisationFailsAndShowsNothing)
     EXPECT_TRUE (gui->log.empty());
     EXPECT_EQ (primary->Uninitialize(), AAX_SUCCESS);
     EXPECT_TRUE (gui->log.empty());
+}
+
+// A second initialisation would replace the proxies that the editor may still use: it is refused while the GUI is
+// initialised, which goes on as it was, and welcome again once it is uninitialised.
+TEST_F (EffectGUI, SecondInitialisationIsRefusedUntilUninitialised)
+{
+    ASSERT_EQ (primary->Initialize (host.viewObject.Unknown()), AAX_SUCCESS);
+    auto* const controller = gui->controllerOfContents;
+    ASSERT_NE (controller, nullptr);
+
+    ASSERT_EQ (primary->Initialize (host.viewObject.Unknown()), AAX_ERROR_INVALID_ARGUMENT);
+    EXPECT_EQ (gui->log, std::vector<std::string>{"contents"});
+    AAX_CSampleRate sampleRate = 0;
+    EXPECT_EQ (controller->GetSampleRate (&sampleRate), AAX_SUCCESS);
+    ASSERT_EQ (primary->SetViewContainer (host.viewContainer.Unknown()), AAX_SUCCESS);
+    EXPECT_EQ (gui->log.size(), 2u + 24u);
+
+    EXPECT_EQ (primary->Uninitialize(), AAX_SUCCESS);
+    EXPECT_EQ (primary->Initialize (host.viewObject.Unknown()), AAX_SUCCESS);
+    EXPECT_EQ (primary->Uninitialize(), AAX_SUCCESS);
 }
 
 TEST_F (EffectGUI, AttachingAContainerAnnouncesEveryParameterInListOrder)

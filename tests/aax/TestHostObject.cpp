@@ -54,11 +54,25 @@ ACFRESULT TestHostObjectBase::Query (const acfUID& interfaceId, void** outInterf
 
 void TestHostObjectBase::SetResult (const std::string& interfaceName, int slot, AAX_Result result)
 {
+    const std::lock_guard<std::mutex> lock (callLock);
     results[{interfaceName, slot}] = result;
+}
+
+std::vector<TestCall> TestHostObjectBase::Calls() const
+{
+    const std::lock_guard<std::mutex> lock (callLock);
+    return calls;
+}
+
+void TestHostObjectBase::ClearCalls()
+{
+    const std::lock_guard<std::mutex> lock (callLock);
+    calls.clear();
 }
 
 AAX_Result TestHostObjectBase::Record (const std::string& interfaceName, int slot, std::string arguments) const
 {
+    const std::lock_guard<std::mutex> lock (callLock);
     calls.push_back ({interfaceName, slot, std::move (arguments)});
     const auto found = results.find ({interfaceName, slot});
     return found != results.end() ? found->second : 1000 + slot;

@@ -6,6 +6,7 @@
 #include "platform/IACFUnknown.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -42,11 +43,13 @@ public:
     uint32_t References() const { return entry.references; }
 
     // What a slot answers; by default 1000 plus the slot, so a test sees the host's result passed on unchanged.
+    // Host threads may call slots at the same time, as a real host's do: the log and the answers are locked.
     void SetResult (const std::string& interfaceName, int slot, AAX_Result result);
     AAX_Result Record (const std::string& interfaceName, int slot, std::string arguments = {}) const;
 
-    const std::vector<TestCall>& Calls() const { return calls; }
-    void ClearCalls() { calls.clear(); }
+    // A copy of the log as it stands.
+    std::vector<TestCall> Calls() const;
+    void ClearCalls();
 
 private:
     struct Offered
@@ -62,6 +65,7 @@ private:
     std::vector<acfUID> removed;
     std::vector<acfUID> answeredNull;
     bool failQueries = false;
+    mutable std::mutex callLock;
     std::map<std::pair<std::string, int>, AAX_Result> results;
     // Const host slots log too.
     mutable std::vector<TestCall> calls;

@@ -25,12 +25,10 @@ AAX_Result TestInstanceAutomation::PostSetValueRequest (AAX_CParamID parameterId
 
 AAX_Result TestInstanceAutomation::PostCurrentValue (AAX_CParamID parameterId, double normalizedValue) const
 {
-    const AAX_Result result = TestHostAutomation::PostCurrentValue (parameterId, normalizedValue);
-
     if (onCurrentValue)
         onCurrentValue (parameterId != nullptr ? parameterId : "");
 
-    return result;
+    return TestHostAutomation::PostCurrentValue (parameterId, normalizedValue);
 }
 
 size_t TestInstanceAutomation::AnswerRequests (AAX_IACFEffectParameters& effect)

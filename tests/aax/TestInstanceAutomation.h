@@ -23,8 +23,8 @@ public:
     // Answers every waiting request in the order they came; returns how many there were.
     size_t AnswerRequests (AAX_IACFEffectParameters& effect);
 
-    // Runs when the instance reports a parameter's new value, after the report is recorded: the work a host does
-    // there, under locks of its own.
+    // Runs when the instance reports a parameter's new value, before the report is recorded: the work a host does
+    // there, under locks of its own. Set while no report can arrive.
     std::function<void (const std::string& parameterId)> onCurrentValue;
 
 private:

@@ -4,6 +4,7 @@
 #include "processor/ParameterIds.h"
 
 #include <BinaryData.h>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -484,4 +485,150 @@ TEST_F (PresetStoreOperations, aDamagedFileAtReloadLeavesTheListAsItWas)
     EXPECT_TRUE (store.reloadIfChanged());
     EXPECT_EQ (store.getNumPresets(), numFactoryPresets);
 }
+// Where the presets file's lock cannot be taken (here a directory stands where its file goes, which
+// stops root too), no change runs unlocked: each says it failed and the file stays as it was.
+TEST_F (PresetStoreOperations, withoutItsLockNoChangeIsWritten)
+{
+    {
+        state::PresetStore store (processor, file);
+        ASSERT_TRUE (store.savePresetAs ("Mine"));
+    }
+    // A tag that the next construction would renumber and write back.
+    auto root = state::PresetStore::parseFactoryPresets();
+    root->addChildElement (makeUserPreset ("preset40", "Renumbered").release());
+    ASSERT_TRUE (root->writeTo (file, state::PresetStore::getFileFormat()));
+    const auto lockFile = state::PresetStore::FileLock::getLockFile (file);
+    ASSERT_TRUE (lockFile.deleteFile());
+    ASSERT_TRUE (lockFile.createDirectory().wasOk());
+    const auto before = readText (file);
+
+    EXPECT_FALSE (state::PresetStore::FileLock (file).isHeld());
+
+    state::PresetStore store (processor, file);
+    EXPECT_EQ (store.getPresetNames()[numFactoryPresets], "Renumbered");
+    EXPECT_EQ (readText (file), before);
+
+    store.selectPreset (numFactoryPresets + 1);
+    EXPECT_FALSE (store.savePresetAs ("Unlocked"));
+    EXPECT_EQ (store.getNumPresets(), numFactoryPresets + 1);
+    EXPECT_EQ (store.getCurrentPreset(), numFactoryPresets + 1);
+    EXPECT_FALSE (store.deleteCurrentPreset());
+    EXPECT_EQ (store.getPresetNames()[numFactoryPresets], "Renumbered");
+    EXPECT_EQ (readText (file), before);
+
+    ASSERT_TRUE (lockFile.deleteRecursively());
+    EXPECT_TRUE (store.savePresetAs ("Locked again"));
+}
+
+// The lock lives beside the presets file: changing the file leaves nothing behind in the system's
+// folders for temporary files, nor anything in the presets folder but the file and its lock.
+TEST_F (PresetStoreOperations, changesLeaveNothingOutsideThePresetsFolder)
+{
+    const auto productEntries = []
+    {
+        juce::StringArray names;
+        for (const auto& temporary : {juce::File ("/var/tmp"), juce::File ("/tmp")})
+            for (const auto& entry :
+                 juce::RangedDirectoryIterator (temporary, false, "*QELB*", juce::File::findFilesAndDirectories))
+                names.add (entry.getFile().getFullPathName());
+        names.sort (false);
+        return names.joinIntoString ("\n");
+    };
+    const auto before = productEntries();
+
+    {
+        state::PresetStore store (processor, file);
+        ASSERT_TRUE (store.savePresetAs ("Kept"));
+        ASSERT_TRUE (store.deleteCurrentPreset());
+    }
+
+    EXPECT_EQ (productEntries(), before);
+    juce::StringArray inFolder;
+    for (const auto& entry :
+         juce::RangedDirectoryIterator (folder.getFolder(), false, "*", juce::File::findFilesAndDirectories))
+        inFolder.add (entry.getFile().getFileName());
+    inFolder.sort (false);
+    EXPECT_EQ (inFolder.joinIntoString (", "), "presets.xml, presets.xml.lock");
+}
+
+// What another instance did to the list between this instance's last read and its save.
+struct MeanwhileCase
+{
+    const char* description;
+    std::function<void (state::PresetStore& other)> change;
+    // The current preset's name after the failed save; empty for none.
+    juce::String current;
+    juce::StringArray userPresets;
+};
+
+void PrintTo (const MeanwhileCase& meanwhile, std::ostream* stream)
+{
+    *stream << meanwhile.description;
+}
+
+class PresetStoreFailedSave : public ::testing::TestWithParam<MeanwhileCase>
+{
+protected:
+    TemporaryFolder folder;
+    const juce::File file = folder.getChildFile ("presets.xml");
+    MultiAudioProcessor processor;
+};
+
+// A save that reads the file again and then cannot write it keeps what the file holds, and the
+// current id still names the preset it named before, wherever the other instance left it.
+TEST_P (PresetStoreFailedSave, theCurrentIdFollowsItsPresetIntoTheListAsRead)
+{
+    state::PresetStore store (processor, file);
+    for (const auto* name : {"User 1", "User 2", "User 3"})
+        ASSERT_TRUE (store.savePresetAs (name));
+    store.selectPreset (numFactoryPresets + 2);
+    {
+        MultiAudioProcessor elsewhere;
+        state::PresetStore other (elsewhere, file);
+        GetParam().change (other);
+    }
+    const auto inFile = readText (file);
+
+    {
+        const FileSizeLimit limit;
+        ASSERT_TRUE (limit.isSet());
+        EXPECT_FALSE (store.savePresetAs ("Not written"));
+    }
+
+    const auto names = store.getPresetNames();
+    auto expected = factoryPresetNames();
+    expected.addArray (GetParam().userPresets);
+    EXPECT_EQ (names.joinIntoString (", "), expected.joinIntoString (", "));
+    if (GetParam().current.isEmpty())
+        EXPECT_EQ (store.getCurrentPreset(), 0);
+    else
+        EXPECT_EQ (names[store.getCurrentPreset() - 1], GetParam().current);
+    EXPECT_EQ (readText (file), inFile);
+}
+
+const MeanwhileCase meanwhileCases[] = {
+    {"savedAnother",
+     [] (state::PresetStore& other) { ASSERT_TRUE (other.savePresetAs ("Theirs")); },
+     "User 2",
+     {"User 1", "User 2", "User 3", "Theirs"}},
+    {"deletedAnEarlierOne",
+     [] (state::PresetStore& other)
+     {
+         other.selectPreset (numFactoryPresets + 1);
+         ASSERT_TRUE (other.deleteCurrentPreset());
+     },
+     "User 2",
+     {"User 2", "User 3"}},
+    {"deletedTheCurrentOne",
+     [] (state::PresetStore& other)
+     {
+         other.selectPreset (numFactoryPresets + 2);
+         ASSERT_TRUE (other.deleteCurrentPreset());
+     },
+     {},
+     {"User 1", "User 3"}},
+};
+
+INSTANTIATE_TEST_SUITE_P (Meanwhile, PresetStoreFailedSave, ::testing::ValuesIn (meanwhileCases),
+                          [] (const auto& test) { return std::string (test.param.description); });
 } // namespace

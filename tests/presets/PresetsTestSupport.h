@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <sys/resource.h>
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TemporaryFolder
@@ -20,6 +22,38 @@ public:
 
 private:
     const juce::File folder = juce::File::createTempFile ("presets-test");
+};
+
+// While it lives, no file this process writes may grow past a few kilobytes, root's included:
+// a presets file can still be read, and locked, but no longer written. Writes past the limit
+// fail instead of raising SIGXFSZ.
+class FileSizeLimit
+{
+public:
+    FileSizeLimit()
+    {
+        if (getrlimit (RLIMIT_FSIZE, &previous) != 0)
+            return;
+        previousHandler = std::signal (SIGXFSZ, SIG_IGN);
+        const rlimit limited{4096, previous.rlim_max};
+        set = setrlimit (RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (set)
+            setrlimit (RLIMIT_FSIZE, &previous);
+        if (previousHandler != SIG_ERR)
+            std::signal (SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit (const FileSizeLimit&) = delete;
+    FileSizeLimit& operator= (const FileSizeLimit&) = delete;
+
+    bool isSet() const { return set; }
+
+private:
+    rlimit previous{};
+    void (*previousHandler) (int) = SIG_ERR;
+    bool set = false;
 };
 
 // The factory presets' names in list order, exactly as they are shown.

@@ -344,6 +344,42 @@ TEST_F (PresetsBarDialog, aSaveThatCannotBeWrittenSaysSoAndListsNothingNew)
                                        juce::Colour (0xffffa500), 40));
 }
 
+// Another instance deleted an earlier preset; this instance's save then read the file and could
+// not write it. The list shows the presets the file holds, and its selection and "preset" both
+// still name the preset chosen before, so a reopened bar shows that one too.
+TEST_F (PresetsBarDialog, aSaveThatFailsAfterReadingTheFileKeepsSelectionAndParameterOnOnePreset)
+{
+    saveUserPresets (3);
+    makeBar();
+    bar->presetBox.setSelectedId (factoryPresetCount + 2, juce::sendNotificationSync);
+    ASSERT_EQ (bar->presetBox.getText(), "User 2");
+    {
+        MultiAudioProcessor elsewhere;
+        state::PresetStore other (elsewhere, store->getPresetFile());
+        other.selectPreset (factoryPresetCount + 1);
+        ASSERT_TRUE (other.deleteCurrentPreset());
+    }
+
+    auto& dialog = openDialog();
+    dialog.getTextEditor ("presetEditorID")->setText ("Not written");
+    {
+        const FileSizeLimit limit;
+        ASSERT_TRUE (limit.isSet());
+        close (dialog, Close::okButton);
+    }
+
+    EXPECT_TRUE (bar->getStatusMessage().contains ("not saved")) << bar->getStatusMessage();
+    EXPECT_EQ (bar->presetBox.getNumItems(), factoryPresetCount + 2);
+    EXPECT_EQ (bar->presetBox.getText(), "User 2");
+    EXPECT_EQ (store->getCurrentPreset(), bar->presetBox.getSelectedId());
+    auto& preset = parameter ("preset");
+    EXPECT_EQ (preset.convertFrom0to1 (preset.getValue()), presetValueFor (factoryPresetCount, factoryPresetCount + 2));
+
+    bar.reset();
+    makeBar();
+    EXPECT_EQ (bar->presetBox.getText(), "User 2");
+}
+
 TEST_F (PresetsBarDialog, theBarsFacesTextsAndListBoxInTheirColours)
 {
     const juce::Colour stageGrey (0xff404040), face (0xff202020), listText (0xffa9b0b7);

@@ -21,6 +21,11 @@ AAX_CEffectGUI::~AAX_CEffectGUI()
 
 AAX_Result AAX_CEffectGUI::Initialize (IACFUnknown* viewObject)
 {
+    // Another set of proxies would leave the editor, and whatever a derived GUI took from them, with the ones it
+    // replaced: a host must uninitialise first.
+    if (mController != nullptr)
+        return AAX_ERROR_INVALID_ARGUMENT;
+
     // A host object without a component factory makes the controller proxy throw; the host gets the refused
     // query's result instead of an exception.
     try

@@ -476,7 +476,6 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
     // released, since a host may wait there for its own thread that asks for coefficients.
     double previous = 0.0;
     AAX_Result result = AAX_SUCCESS;
-    ParameterAutomation::Reports reports;
 
     {
         const auto lock = mPacketDispatcher.LockForUpdate();
@@ -484,10 +483,10 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
         previous = parameter->GetNormalizedValue();
         parameter->UpdateNormalizedValue (value);
         result = mPacketDispatcher.SetDirty (id);
-        reports = mParameterAutomation.TakeHeldReports();
+        mParameterAutomation.ReleaseReports();
     }
 
-    mParameterAutomation.SendReports (reports);
+    mParameterAutomation.SendReports();
 
     if (previous != value || std::isnan (previous) || std::isnan (value))
         ++mNumPlugInChanges;
@@ -861,60 +860,96 @@ void AAX_CEffectParameters::ParameterAutomation::HoldReports()
     mHoldingThread = std::this_thread::get_id();
 }
 
-AAX_CEffectParameters::ParameterAutomation::Reports AAX_CEffectParameters::ParameterAutomation::TakeHeldReports()
+void AAX_CEffectParameters::ParameterAutomation::ReleaseReports()
 {
     mHoldingThread = std::thread::id();
-    return std::exchange (mHeldReports, {});
 }
 
-void AAX_CEffectParameters::ParameterAutomation::SendReports (const Reports& reports) const
+AAX_Result AAX_CEffectParameters::ParameterAutomation::SendReports() const
 {
-    for (const auto& [parameterId, normalizedValue] : reports)
-        PostCurrentValue (parameterId.c_str(), normalizedValue);
+    std::unique_lock<std::mutex> lock (mReportLock);
+
+    if (mSending)
+        return AAX_SUCCESS;
+
+    mSending = true;
+    AAX_Result result = AAX_SUCCESS;
+
+    while (!mQueuedReports.empty())
+    {
+        auto report = std::move (mQueuedReports.front());
+        mQueuedReports.erase (mQueuedReports.begin());
+        auto* const host = mHost.load();
+        lock.unlock();
+        result = host != nullptr ? host->PostCurrentValue (report.first.c_str(), report.second) : AAX_ERROR_NULL_OBJECT;
+        lock.lock();
+    }
+
+    mSending = false;
+    return result;
 }
 
 AAX_Result AAX_CEffectParameters::ParameterAutomation::RegisterParameter (AAX_CParamID parameterId)
 {
-    return mHost != nullptr ? mHost->RegisterParameter (parameterId) : AAX_ERROR_NULL_OBJECT;
+    auto* const host = mHost.load();
+    return host != nullptr ? host->RegisterParameter (parameterId) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_CEffectParameters::ParameterAutomation::UnregisterParameter (AAX_CParamID parameterId)
 {
-    return mHost != nullptr ? mHost->UnregisterParameter (parameterId) : AAX_ERROR_NULL_OBJECT;
+    auto* const host = mHost.load();
+    return host != nullptr ? host->UnregisterParameter (parameterId) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_CEffectParameters::ParameterAutomation::PostSetValueRequest (AAX_CParamID parameterId,
                                                                             double normalizedValue) const
 {
-    return mHost != nullptr ? mHost->PostSetValueRequest (parameterId, normalizedValue) : AAX_ERROR_NULL_OBJECT;
+    auto* const host = mHost.load();
+    return host != nullptr ? host->PostSetValueRequest (parameterId, normalizedValue) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_CEffectParameters::ParameterAutomation::PostCurrentValue (AAX_CParamID parameterId,
                                                                          double normalizedValue) const
 {
-    if (mHoldingThread.load() == std::this_thread::get_id())
     {
-        mHeldReports.emplace_back (parameterId != nullptr ? parameterId : "", normalizedValue);
-        return AAX_SUCCESS;
+        const std::lock_guard<std::mutex> lock (mReportLock);
+
+        if (mHost.load() == nullptr)
+            return AAX_ERROR_NULL_OBJECT;
+
+        const std::string identifier = parameterId != nullptr ? parameterId : "";
+        const auto queued = std::find_if (mQueuedReports.begin(), mQueuedReports.end(),
+                                          [&] (const auto& report) { return report.first == identifier; });
+
+        if (queued != mQueuedReports.end())
+            queued->second = normalizedValue;
+        else
+            mQueuedReports.emplace_back (identifier, normalizedValue);
     }
 
-    return mHost != nullptr ? mHost->PostCurrentValue (parameterId, normalizedValue) : AAX_ERROR_NULL_OBJECT;
+    if (mHoldingThread.load() == std::this_thread::get_id())
+        return AAX_SUCCESS;
+
+    return SendReports();
 }
 
 AAX_Result AAX_CEffectParameters::ParameterAutomation::PostTouchRequest (AAX_CParamID parameterId)
 {
-    return mHost != nullptr ? mHost->PostTouchRequest (parameterId) : AAX_ERROR_NULL_OBJECT;
+    auto* const host = mHost.load();
+    return host != nullptr ? host->PostTouchRequest (parameterId) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_CEffectParameters::ParameterAutomation::PostReleaseRequest (AAX_CParamID parameterId)
 {
-    return mHost != nullptr ? mHost->PostReleaseRequest (parameterId) : AAX_ERROR_NULL_OBJECT;
+    auto* const host = mHost.load();
+    return host != nullptr ? host->PostReleaseRequest (parameterId) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_Result AAX_CEffectParameters::ParameterAutomation::GetTouchState (AAX_CParamID parameterId,
                                                                       AAX_CBoolean* outTouched)
 {
-    return mHost != nullptr ? mHost->GetTouchState (parameterId, outTouched) : AAX_ERROR_NULL_OBJECT;
+    auto* const host = mHost.load();
+    return host != nullptr ? host->GetTouchState (parameterId, outTouched) : AAX_ERROR_NULL_OBJECT;
 }
 
 AAX_IParameter* AAX_CEffectParameters::FindParameter (AAX_CParamID id) const
