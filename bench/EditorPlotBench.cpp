@@ -11,25 +11,28 @@
 // gain lines, crossover lines with labels and "X"), as the window's peer does. Default
 // settings: five crossovers, six bands, band 1 selected. The reference is the same frame with
 // both curves off; "seconds_of_audio" is the 1/30 s one frame stands for, so BenchMain's table
-// gives the share of the message thread.
+// gives the share of the message thread. "frame-x1.5" paints the same frame into a window at
+// display scale 1.5, where every cached image is resampled on its way into the window.
 namespace
 {
 using namespace spectrumFeed;
 
-// One frame as the window's peer paints it on Linux: its ARGB image cleared under the repainted
-// region, then the editor painted clipped to it. Kept out of line so a profiler can single it out.
-[[gnu::noinline]] void paintFrame (MultiAudioEditor& editor, juce::Image& window)
+// One frame as the window's peer paints it on Linux: its ARGB image, of the editor's size times
+// the display scale, cleared under the repainted region, then the editor painted clipped to it.
+// Kept out of line so a profiler can single it out.
+[[gnu::noinline]] void paintFrame (MultiAudioEditor& editor, juce::Image& window, float scale)
 {
     auto& display = *editor.responseDisplay;
     display.repaint();
     const auto plot = display.getBounds();
-    window.clear (plot);
+    window.clear ((plot.toFloat() * scale).getSmallestIntegerContainer());
     juce::Graphics g (window);
+    g.addTransform (juce::AffineTransform::scale (scale));
     g.reduceClipRegion (plot);
     editor.paintEntireComponent (g, true);
 }
 
-void paintPlotFrames (benchmark::State& state, bool curvesOn)
+void paintPlotFrames (benchmark::State& state, bool curvesOn, float scale)
 {
     const juce::ScopedJuceInitialiser_GUI juce;
 
@@ -43,17 +46,19 @@ void paintPlotFrames (benchmark::State& state, bool curvesOn)
         display.outButton.setToggleState (curvesOn, juce::sendNotification);
         feedAnalysers (processor);
 
-        juce::Image window (juce::Image::ARGB, editor.getWidth(), editor.getHeight(), true);
-        const auto plot = display.getBounds();
+        const auto windowArea = (editor.getLocalBounds().toFloat() * scale).getSmallestIntegerContainer();
+        juce::Image window (juce::Image::ARGB, windowArea.getWidth(), windowArea.getHeight(), true);
+        const auto plotCentre = (display.getBounds().getCentre().toFloat() * scale).toInt();
         // The first frame fills the caches, as the window's first paint does.
         {
             juce::Graphics g (window);
+            g.addTransform (juce::AffineTransform::scale (scale));
             editor.paintEntireComponent (g, true);
         }
         for (auto _ : state)
         {
-            paintFrame (editor, window);
-            benchmark::DoNotOptimize (window.getPixelAt (plot.getCentreX(), plot.getCentreY()));
+            paintFrame (editor, window, scale);
+            benchmark::DoNotOptimize (window.getPixelAt (plotCentre.x, plotCentre.y));
         }
         state.counters["seconds_of_audio"] = 1.0 / framesPerSecond;
 
@@ -65,14 +70,26 @@ void paintPlotFrames (benchmark::State& state, bool curvesOn)
 
 void editorPlotBothCurves (benchmark::State& state)
 {
-    paintPlotFrames (state, true);
+    paintPlotFrames (state, true, 1.0f);
 }
 
 void editorPlotNoCurve (benchmark::State& state)
 {
-    paintPlotFrames (state, false);
+    paintPlotFrames (state, false, 1.0f);
+}
+
+void editorPlotBothCurvesScaled (benchmark::State& state)
+{
+    paintPlotFrames (state, true, 1.5f);
+}
+
+void editorPlotNoCurveScaled (benchmark::State& state)
+{
+    paintPlotFrames (state, false, 1.5f);
 }
 } // namespace
 
 BENCHMARK (editorPlotBothCurves)->Name ("EditorPlot/frame/measured")->Unit (benchmark::kMicrosecond);
 BENCHMARK (editorPlotNoCurve)->Name ("EditorPlot/frame/reference")->Unit (benchmark::kMicrosecond);
+BENCHMARK (editorPlotBothCurvesScaled)->Name ("EditorPlot/frame-x1.5/measured")->Unit (benchmark::kMicrosecond);
+BENCHMARK (editorPlotNoCurveScaled)->Name ("EditorPlot/frame-x1.5/reference")->Unit (benchmark::kMicrosecond);

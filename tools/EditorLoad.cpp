@@ -217,7 +217,7 @@ bool EditorLoad::run (HeadlessHost& host, std::ostream& out, juce::String& error
     const auto xServer =
         xServerPid > 0 ? xServerPid : findXServer (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}));
 
-    EditorWindow window (plugin);
+    EditorWindow window (plugin, scale);
     if (!window.isOpen())
     {
         error = "the plug-in's editor could not be opened (no editor, or no X display)";

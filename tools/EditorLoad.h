@@ -17,6 +17,8 @@ struct EditorLoad
     int xServerPid = 0;
     // Where to save what the window shows at the end, curves on; nothing when empty.
     juce::File screenshot;
+    // The editor's content scale, as a VST3 host sets it for a display of that scale.
+    float scale = 1.0f;
 
     // Prints the table; false (with the reason) when the editor could not be opened.
     bool run (HeadlessHost& host, std::ostream& out, juce::String& error) const;

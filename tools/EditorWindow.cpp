@@ -38,7 +38,7 @@ int ignoreXError (Display*, XErrorEvent*)
 }
 } // namespace
 
-EditorWindow::EditorWindow (juce::AudioPluginInstance& plugin)
+EditorWindow::EditorWindow (juce::AudioPluginInstance& plugin, float scale)
 {
     if (!plugin.hasEditor() || DisplayConnection().display == nullptr)
         return;
@@ -48,6 +48,8 @@ EditorWindow::EditorWindow (juce::AudioPluginInstance& plugin)
     if (editor == nullptr)
         return;
 
+    if (scale != 1.0f)
+        editor->setScaleFactor (scale);
     XSetErrorHandler (ignoreXError);
     editor->setTopLeftPosition (0, 0);
     editor->addToDesktop (0);

@@ -9,7 +9,9 @@
 class EditorWindow
 {
 public:
-    explicit EditorWindow (juce::AudioPluginInstance& plugin);
+    // A scale other than 1 reaches the plug-in as a VST3 host's content scale factor does, so
+    // the window is that much larger; positions given to click() are the window's.
+    explicit EditorWindow (juce::AudioPluginInstance& plugin, float scale = 1.0f);
     ~EditorWindow();
 
     // False when the plug-in has no editor or no display is there to show it on.

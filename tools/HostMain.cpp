@@ -29,7 +29,10 @@ Renders audio through a VST3 plug-in and prints the input and output levels.
   --block-size N        samples per processing block (default 512)
   --screenshot FILE.png after rendering, open the plug-in's editor in a window (needs an X display,
                         e.g. under xvfb-run) and save what the screen shows of it
-  --click X,Y           before the screenshot, click the editor at X,Y (editor pixels); may repeat
+  --click X,Y           before the screenshot, click the editor at X,Y (editor pixels, before --scale);
+                        may repeat
+  --scale S             with --screenshot or --measure-editor, give the editor the content scale S
+                        (0.5 to 4, e.g. 1.5), as a VST3 host does on a display of that scale
   --measure-editor      instead of rendering, open the editor in a window (needs an X display), play
                         noise through the plug-in in real time on another thread and print the CPU
                         time of this process's threads and of the X server, as % of one core: first
@@ -63,7 +66,8 @@ bool parseOptions (int argc, char* argv[], Options& options, juce::String& error
     const juce::StringArray flagNames{"--help", "-h", "--info", "--list", "--measure-editor"};
     const juce::StringArray valueNames{"--plugin",     "--input",      "--output",          "--set",
                                        "--load-state", "--save-state", "--sample-rate",     "--block-size",
-                                       "--screenshot", "--click",      "--measure-seconds", "--x-server"};
+                                       "--screenshot", "--click",      "--measure-seconds", "--x-server",
+                                       "--scale"};
     for (int i = 1; i < argc; ++i)
     {
         const juce::String argument (argv[i]);
@@ -237,6 +241,11 @@ int run (int argc, char* argv[])
     if (!(sampleRate >= 8000.0 && sampleRate <= 768000.0) || blockSize < 1 || blockSize > 65536)
         return fail ("the sample rate must lie between 8000 and 768000 Hz and the block size between 1 and 65536");
 
+    const auto scaleText = arguments.get ("--scale").trim();
+    const auto scale = arguments.has ("--scale") ? scaleText.getFloatValue() : 1.0f;
+    if (arguments.has ("--scale") && (!scaleText.containsOnly ("0123456789.") || !(scale >= 0.5f && scale <= 4.0f)))
+        return fail ("--scale " + scaleText + ": expected a number from 0.5 to 4");
+
     juce::AudioBuffer<float> audio;
     const auto inputPath = arguments.get ("--input");
     if (inputPath.isNotEmpty())
@@ -290,6 +299,7 @@ int run (int argc, char* argv[])
         if (!(load.secondsPerPhase >= 1.0 && load.secondsPerPhase <= 3600.0))
             return fail ("--measure-seconds must lie between 1 and 3600");
         load.xServerPid = arguments.get ("--x-server").getIntValue();
+        load.scale = scale;
         if (arguments.has ("--screenshot"))
             load.screenshot = juce::File::getCurrentWorkingDirectory().getChildFile (arguments.get ("--screenshot"));
         return load.run (host, std::cout, error) ? 0 : fail (error);
@@ -321,7 +331,7 @@ int run (int argc, char* argv[])
     const auto screenshotPath = arguments.get ("--screenshot");
     if (screenshotPath.isNotEmpty())
     {
-        EditorWindow window (plugin);
+        EditorWindow window (plugin, scale);
         if (!window.isOpen())
             return fail ("the plug-in's editor could not be opened (no editor, or no X display)");
         for (const auto& click : arguments.clicks)
@@ -331,7 +341,7 @@ int run (int argc, char* argv[])
             if (!click.contains (",") || !x.containsOnly ("0123456789") || !y.containsOnly ("0123456789") ||
                 x.isEmpty() || y.isEmpty())
                 return fail ("--click " + click + ": expected two whole numbers X,Y");
-            window.click ({x.getIntValue(), y.getIntValue()});
+            window.click ((juce::Point<int> (x.getIntValue(), y.getIntValue()).toFloat() * scale).roundToInt());
         }
         EditorWindow::pumpMessages (500);
         const auto screenshotFile = juce::File::getCurrentWorkingDirectory().getChildFile (screenshotPath);
