@@ -17,6 +17,8 @@ ctest_summary=$(grep -E "tests passed, [0-9]+ tests failed out of [0-9]+" ctest.
 # the AAX module, so it is built there too.
 echo "== AAX library tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cd "$QELB_ROOT"
+# Screenshots and other files the tests write stay in the build folder, as under ctest.
+export QELB_TEST_OUTPUT="$QELB_ROOT/build-asan/test-output"
 cmake -S "$QELB_ROOT" -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQELB_SANITIZER=address \
     >build-asan.configure.log 2>&1 || { cat build-asan.configure.log; fail "cmake configure failed for build-asan"; }
 cmake --build build-asan --target aax_tests -j "$QELB_JOBS" || fail "build failed in build-asan"
@@ -53,6 +55,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" build-asan/tests/presets_tests --gtest_b
 # the module they load).
 echo "== threaded tests under ThreadSanitizer"
 cd "$QELB_ROOT"
+export QELB_TEST_OUTPUT="$QELB_ROOT/build-tsan/test-output"
 cmake -S "$QELB_ROOT" -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELB_SANITIZER=thread \
     >build-tsan.configure.log 2>&1 || { cat build-tsan.configure.log; fail "cmake configure failed for build-tsan"; }
 cmake --build build-tsan -j "$QELB_JOBS" --target processor_tests aax_tests editor_tests presets_tests \
