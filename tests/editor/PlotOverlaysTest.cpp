@@ -3,6 +3,8 @@
 
 #include "processor/ValueTexts.h"
 
+#include <thread>
+
 using guitest::PlotRig;
 
 namespace
@@ -449,6 +451,24 @@ TEST (PlotOverlaysRemove, XRemovesItsCrossoverAndItsBandsFollow)
     EXPECT_FALSE (rig.crossover (4).isVisible());
     EXPECT_FALSE (rig.band (5).isVisible());
     EXPECT_TRUE (rig.band (0).addCrossover.isVisible());
+}
+
+// JUCE's VST3 wrapper on Linux makes the processor while the plug-in runs a message thread of its
+// own, and the host's thread takes over once the editor is attached: the editor's first click can
+// come before the processor has seen its new message thread. The count the host hears must still
+// follow the removal, and not stay at five while four crossovers remain.
+TEST (PlotOverlaysRemove, XOnAMessageThreadNewToTheProcessorTellsTheHostTheNewCount)
+{
+    std::unique_ptr<MultiAudioProcessor> processor;
+    std::thread ([&processor] { processor = std::make_unique<MultiAudioProcessor>(); }).join();
+    std::unique_ptr<MultiAudioEditor> editor (dynamic_cast<MultiAudioEditor*> (processor->createEditor()));
+    ASSERT_NE (editor, nullptr);
+
+    editor->buttonClicked (&editor->crossoverEditors[4]->removeButton);
+    EXPECT_EQ (processor->getNumCrossovers(), 4u);
+    guitest::runQueuedMessages();
+    EXPECT_EQ (processor->getValueTreeState().getRawParameterValue ("numCrossovers")->load(), 4.0f);
+    editor.reset();
 }
 
 TEST (PlotOverlaysRemove, StaleOrRepeatedXRemovesNothingMore)
