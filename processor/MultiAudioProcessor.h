@@ -77,7 +77,8 @@ public:
 
     // Inserts a crossover at `index` among the active ones (at the proportion `position` of
     // the crossover range) or removes the active crossover at `index`, moving the bands
-    // above it; requests that no longer fit the current crossovers are ignored.
+    // above it; requests that no longer fit the current crossovers are ignored. Message
+    // thread only: the editor's requests.
     void addOrRemoveCrossover (int index, bool add, float position);
     // Writes every band and crossover record back into its parameters.
     void syncParametersFromSettings();

@@ -241,6 +241,11 @@ void MultiAudioProcessor::changeNumberOfCrossovers (float newValue)
 
 void MultiAudioProcessor::addOrRemoveCrossover (int index, bool add, float position)
 {
+    // Only the editor asks, on the message thread, which the host may have taken over since the
+    // last poll (JUCE's VST3 wrapper on Linux runs a message thread of its own until the editor is
+    // attached). Noting it here copies the records at once, so the count the editor reads back and
+    // hands to the host is the new one.
+    messageThread = juce::Thread::getCurrentThreadId();
     const juce::ScopedLock lock (settingsLock);
 
     // The editor's requests are queued and may describe crossovers that have changed since.

@@ -220,7 +220,7 @@ bool EditorLoad::run (HeadlessHost& host, std::ostream& out, juce::String& error
     EditorWindow window (plugin, scale);
     if (!window.isOpen())
     {
-        error = "the plug-in's editor could not be opened (no editor, or no X display)";
+        error = "the plug-in's editor could not be opened (no editor, no X display, or its window did not appear)";
         return false;
     }
 

@@ -5,11 +5,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
-namespace juce
-{
-// JUCE's Linux message pump, as the plug-in wrappers use it; modal loops are compiled out.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
+#include <cstring>
 
 namespace
 {
@@ -36,6 +32,116 @@ int ignoreXError (Display*, XErrorEvent*)
 {
     return 0;
 }
+
+enum class WindowAt
+{
+    nothing,
+    ourOwn,
+    pluginWindow,
+    otherWindow,
+};
+
+// What the X server shows at a point of the screen: the deepest mapped window there, found from
+// the root down. JUCE's VST3 hosting embeds the plug-in's window in a window of its own inside
+// ours, so the plug-in's lies two levels below ours.
+WindowAt windowAt (Display* display, Window ours, juce::Point<int> onScreen)
+{
+    const auto root = DefaultRootWindow (display);
+    auto current = root;
+    int levelsBelowOurs = -1;
+    for (;;)
+    {
+        int x = 0, y = 0;
+        Window child = 0;
+        if (XTranslateCoordinates (display, root, current, onScreen.x, onScreen.y, &x, &y, &child) == 0 || child == 0)
+            break;
+        current = child;
+        if (current == ours)
+            levelsBelowOurs = 0;
+        else if (levelsBelowOurs >= 0)
+            ++levelsBelowOurs;
+    }
+    if (current == root)
+        return WindowAt::nothing;
+    if (levelsBelowOurs < 0)
+        return WindowAt::otherWindow;
+    return levelsBelowOurs >= 2 ? WindowAt::pluginWindow : WindowAt::ourOwn;
+}
+
+// Whether a window is the ancestor or lies inside it, following the window's parents up to the root.
+bool isWithin (Display* display, Window window, Window ancestor)
+{
+    const auto root = DefaultRootWindow (display);
+    while (window != 0 && window != root)
+    {
+        if (window == ancestor)
+            return true;
+        Window rootOfTree = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree (display, window, &rootOfTree, &parent, &children, &count) == 0)
+            return false;
+        if (children != nullptr)
+            XFree (children);
+        window = parent;
+    }
+    return false;
+}
+
+struct PointerState
+{
+    juce::Point<int> position;
+    unsigned int buttonsAndModifiers = 0;
+};
+
+PointerState queryPointer (Display* display)
+{
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
+    unsigned int mask = 0;
+    XQueryPointer (display, DefaultRootWindow (display), &root, &child, &rootX, &rootY, &windowX, &windowY, &mask);
+    return {{rootX, rootY}, mask};
+}
+
+bool isKeyDown (Display* display, KeyCode key)
+{
+    char keys[32] = {};
+    XQueryKeymap (display, keys);
+    return (keys[key / 8] & (1 << (key % 8))) != 0;
+}
+
+// Sends input through the X server, then waits until the server shows it applied and the message
+// loop has dispatched what that made ready: the server hands the plug-in its events while it
+// applies the input, and the plug-in reads them from a socket that the loop watches.
+juce::Result sendInput (const juce::String& what, const std::function<void (Display*)>& send,
+                        const std::function<bool (Display*)>& applied)
+{
+    DisplayConnection connection;
+    if (connection.display == nullptr)
+        return juce::Result::fail ("no X display for " + what);
+
+    send (connection.display);
+    XSync (connection.display, False);
+    if (!MessageLoop::runUntil ([&] { return applied (connection.display); }))
+        return juce::Result::fail ("the X server did not apply " + what + " within " +
+                                   juce::String (MessageLoop::patienceMilliseconds) + " ms");
+    if (!MessageLoop::runUntilIdle())
+        return juce::Result::fail ("the message loop did not come to rest after " + what);
+    return juce::Result::ok();
+}
+
+bool samePixels (const juce::Image& a, const juce::Image& b)
+{
+    if (!a.isValid() || !b.isValid() || a.getBounds() != b.getBounds())
+        return false;
+    const juce::Image::BitmapData first (a, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData second (b, juce::Image::BitmapData::readOnly);
+    for (int y = 0; y < a.getHeight(); ++y)
+        if (std::memcmp (first.getLinePointer (y), second.getLinePointer (y),
+                         static_cast<size_t> (a.getWidth() * first.pixelStride)) != 0)
+            return false;
+    return true;
+}
 } // namespace
 
 EditorWindow::EditorWindow (juce::AudioPluginInstance& plugin, float scale)
@@ -54,13 +160,20 @@ EditorWindow::EditorWindow (juce::AudioPluginInstance& plugin, float scale)
     editor->setTopLeftPosition (0, 0);
     editor->addToDesktop (0);
     editor->setVisible (true);
-    pumpMessages (300);
+    // The plug-in makes its window once ours is mapped and is sized through the embedding window
+    // afterwards: it has arrived when it covers the editor from corner to corner.
+    const auto area = editor->getLocalBounds();
+    shown = MessageLoop::runUntil (
+        [this, area] {
+            return showsEditorAt (area.getTopLeft()) && showsEditorAt (area.getBottomRight() - juce::Point<int> (1, 1));
+        });
+    MessageLoop::runUntilIdle();
 }
 
 EditorWindow::~EditorWindow()
 {
     editor.reset();
-    pumpMessages (50);
+    MessageLoop::runUntilIdle();
 }
 
 juce::Rectangle<int> EditorWindow::getScreenBounds() const
@@ -70,29 +183,101 @@ juce::Rectangle<int> EditorWindow::getScreenBounds() const
 
 void EditorWindow::pumpMessages (int milliseconds)
 {
-    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (milliseconds);
-    while (juce::Time::getMillisecondCounter() < end)
-        if (!juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
+    MessageLoop::runFor (milliseconds);
 }
 
-bool EditorWindow::click (juce::Point<int> position)
+juce::Result EditorWindow::click (juce::Point<int> position)
+{
+    if (!isOpen())
+        return juce::Result::fail ("no editor on the screen");
+    if (!MessageLoop::runUntil ([this, position] { return showsEditorAt (position); }))
+        return juce::Result::fail ("the plug-in's window does not lie at " + position.toString());
+
+    auto result = moveTo (position);
+    if (result.wasOk())
+        result = pressButton();
+    if (result.wasOk())
+        result = releaseButton();
+    return result;
+}
+
+juce::Result EditorWindow::moveTo (juce::Point<int> position)
+{
+    if (editor == nullptr)
+        return juce::Result::fail ("no editor");
+    const auto onScreen = editor->localPointToGlobal (position);
+    return sendInput (
+        "the move to " + position.toString(),
+        [onScreen] (Display* display) { XTestFakeMotionEvent (display, -1, onScreen.x, onScreen.y, CurrentTime); },
+        [onScreen] (Display* display) { return queryPointer (display).position == onScreen; });
+}
+
+juce::Result EditorWindow::pressButton()
+{
+    return sendInput (
+        "the press of the left button", [] (Display* display) { XTestFakeButtonEvent (display, 1, True, CurrentTime); },
+        [] (Display* display) { return (queryPointer (display).buttonsAndModifiers & Button1Mask) != 0; });
+}
+
+juce::Result EditorWindow::releaseButton()
+{
+    return sendInput (
+        "the release of the left button",
+        [] (Display* display) { XTestFakeButtonEvent (display, 1, False, CurrentTime); },
+        [] (Display* display) { return (queryPointer (display).buttonsAndModifiers & Button1Mask) == 0; });
+}
+
+juce::Result EditorWindow::typeKey (const juce::String& keyName)
 {
     DisplayConnection connection;
-    if (editor == nullptr || connection.display == nullptr)
+    const auto symbol = XStringToKeysym (keyName.toRawUTF8());
+    const auto key = connection.display != nullptr && symbol != NoSymbol ? XKeysymToKeycode (connection.display, symbol)
+                                                                         : KeyCode{0};
+    if (key == 0)
+        return juce::Result::fail ("no key named " + keyName);
+
+    const auto pressed = sendInput (
+        "the press of " + keyName, [key] (Display* display) { XTestFakeKeyEvent (display, key, True, CurrentTime); },
+        [key] (Display* display) { return isKeyDown (display, key); });
+    if (pressed.failed())
+        return pressed;
+    return sendInput (
+        "the release of " + keyName, [key] (Display* display) { XTestFakeKeyEvent (display, key, False, CurrentTime); },
+        [key] (Display* display) { return !isKeyDown (display, key); });
+}
+
+bool EditorWindow::showsEditorAt (juce::Point<int> position) const
+{
+    DisplayConnection connection;
+    auto* peer = editor != nullptr ? editor->getPeer() : nullptr;
+    return connection.display != nullptr && peer != nullptr &&
+           windowAt (connection.display, reinterpret_cast<Window> (peer->getNativeHandle()),
+                     editor->localPointToGlobal (position)) == WindowAt::pluginWindow;
+}
+
+bool EditorWindow::showsOtherWindowAt (juce::Point<int> position) const
+{
+    DisplayConnection connection;
+    auto* peer = editor != nullptr ? editor->getPeer() : nullptr;
+    return connection.display != nullptr && peer != nullptr &&
+           windowAt (connection.display, reinterpret_cast<Window> (peer->getNativeHandle()),
+                     editor->localPointToGlobal (position)) == WindowAt::otherWindow;
+}
+
+bool EditorWindow::otherWindowHasFocus() const
+{
+    DisplayConnection connection;
+    auto* peer = editor != nullptr ? editor->getPeer() : nullptr;
+    if (connection.display == nullptr || peer == nullptr)
         return false;
 
-    const auto onScreen = editor->localPointToGlobal (position);
-    XTestFakeMotionEvent (connection.display, -1, onScreen.x, onScreen.y, CurrentTime);
-    XFlush (connection.display);
-    pumpMessages (50);
-    XTestFakeButtonEvent (connection.display, 1, True, CurrentTime);
-    XFlush (connection.display);
-    pumpMessages (50);
-    XTestFakeButtonEvent (connection.display, 1, False, CurrentTime);
-    XFlush (connection.display);
-    pumpMessages (100);
-    return true;
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus (connection.display, &focus, &revertTo);
+    XWindowAttributes attributes;
+    return focus != None && focus != PointerRoot &&
+           XGetWindowAttributes (connection.display, focus, &attributes) != 0 && attributes.map_state == IsViewable &&
+           !isWithin (connection.display, focus, reinterpret_cast<Window> (peer->getNativeHandle()));
 }
 
 juce::Image EditorWindow::capture() const
@@ -121,6 +306,30 @@ juce::Image EditorWindow::capture() const
         }
     XDestroyImage (pixels);
     return image;
+}
+
+bool EditorWindow::captureWhen (const std::function<bool (const juce::Image&)>& shows, juce::Image& image,
+                                int stillMilliseconds) const
+{
+    juce::Image previous;
+    return MessageLoop::until (
+        [&]
+        {
+            image = capture();
+            const auto still = samePixels (image, previous);
+            previous = image;
+            return still && shows (image);
+        },
+        [stillMilliseconds] { MessageLoop::runFor (stillMilliseconds); });
+}
+
+bool EditorWindow::isDrawn (const juce::Image& image)
+{
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (image.getPixelAt (x, y) != image.getPixelAt (0, 0))
+                return true;
+    return false;
 }
 
 bool EditorWindow::savePng (const juce::Image& image, const juce::File& file)

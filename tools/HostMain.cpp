@@ -28,7 +28,7 @@ Renders audio through a VST3 plug-in and prints the input and output levels.
   --sample-rate HZ      rate of the generated signal and of processing (default 48000; a WAV file's own rate wins)
   --block-size N        samples per processing block (default 512)
   --screenshot FILE.png after rendering, open the plug-in's editor in a window (needs an X display,
-                        e.g. under xvfb-run) and save what the screen shows of it
+                        e.g. under xvfb-run) and save what the screen shows of it once it stops changing
   --click X,Y           before the screenshot, click the editor at X,Y (editor pixels, before --scale);
                         may repeat
   --scale S             with --screenshot or --measure-editor, give the editor the content scale S
@@ -333,7 +333,8 @@ int run (int argc, char* argv[])
     {
         EditorWindow window (plugin, scale);
         if (!window.isOpen())
-            return fail ("the plug-in's editor could not be opened (no editor, or no X display)");
+            return fail ("the plug-in's editor could not be opened (no editor, no X display, or its window did not "
+                         "appear)");
         for (const auto& click : arguments.clicks)
         {
             const auto x = click.upToFirstOccurrenceOf (",", false, false).trim();
@@ -341,11 +342,16 @@ int run (int argc, char* argv[])
             if (!click.contains (",") || !x.containsOnly ("0123456789") || !y.containsOnly ("0123456789") ||
                 x.isEmpty() || y.isEmpty())
                 return fail ("--click " + click + ": expected two whole numbers X,Y");
-            window.click ((juce::Point<int> (x.getIntValue(), y.getIntValue()).toFloat() * scale).roundToInt());
+            const auto position = (juce::Point<int> (x.getIntValue(), y.getIntValue()).toFloat() * scale).roundToInt();
+            if (const auto clicked = window.click (position); clicked.failed())
+                return fail ("--click " + click + ": " + clicked.getErrorMessage());
         }
-        EditorWindow::pumpMessages (500);
+        // What the clicks changed is on screen once the picture stops changing.
+        juce::Image picture;
+        if (!window.captureWhen (EditorWindow::isDrawn, picture))
+            std::cerr << "warning: the editor's picture did not settle; saving its last state\n";
         const auto screenshotFile = juce::File::getCurrentWorkingDirectory().getChildFile (screenshotPath);
-        if (!EditorWindow::savePng (window.capture(), screenshotFile))
+        if (!EditorWindow::savePng (picture, screenshotFile))
             return fail ("cannot save the screenshot " + screenshotFile.getFullPathName());
         std::cout << "screenshot: " << screenshotFile.getFullPathName() << "\n";
     }

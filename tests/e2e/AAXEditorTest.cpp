@@ -37,15 +37,26 @@ private:
     XTestWindow& window;
 };
 
-// The host's idle time: its GUI timer fires every 20 ms for a while.
-void RunHostTimer (AAX_IACFEffectGUI& gui, const XTestWindow& window, int milliseconds = 1500)
+// The host's idle time, which runs the editor: its GUI timer fires every 20 ms, until what the test waits for
+// has happened.
+template <typename Condition>
+::testing::AssertionResult RunHostTimerUntil (AAX_IACFEffectGUI& gui, const XTestWindow& window,
+                                              const std::string& what, Condition&& condition)
 {
-    for (int elapsed = 0; elapsed < milliseconds; elapsed += 20)
-    {
-        gui.TimerWakeup();
-        window.Sync();
-        std::this_thread::sleep_for (std::chrono::milliseconds (20));
-    }
+    return guitest::waitFor (what, std::forward<Condition> (condition),
+                             [&]
+                             {
+                                 gui.TimerWakeup();
+                                 window.Sync();
+                                 std::this_thread::sleep_for (std::chrono::milliseconds (20));
+                             });
+}
+
+// The number of different colours in the window: the editor has drawn itself when there are many.
+size_t CountColours (const XTestWindow& window)
+{
+    const auto pixels = window.Capture();
+    return std::set<uint32_t> (pixels.begin(), pixels.end()).size();
 }
 
 // The window's pixels as an image, saved for a person to look at; the number of different colours in it.
@@ -93,20 +104,24 @@ TEST (AAXEditor, OpensInTheHostWindowMovesWithAReplacedContainerAndCloses)
 
         ASSERT_EQ (gui.SetViewContainer (firstContainer.Unknown()), AAX_SUCCESS);
         first.Show();
-        RunHostTimer (gui, first);
+        EXPECT_TRUE (RunHostTimerUntil (gui, first, "the editor drawn in the first window",
+                                        [&] { return first.ChildWindows() == 1 && CountColours (first) > 50; }));
         EXPECT_EQ (first.ChildWindows(), 1);
         EXPECT_GT (SaveAndCountColours (first, "aax-editor-in-host-window"), 50u);
 
         // A new container while attached: the editor leaves the first window before it appears in the second.
         ASSERT_EQ (gui.SetViewContainer (secondContainer.Unknown()), AAX_SUCCESS);
         second.Show();
-        RunHostTimer (gui, second);
+        EXPECT_TRUE (RunHostTimerUntil (
+            gui, second, "the editor drawn in the second window only",
+            [&] { return first.ChildWindows() == 0 && second.ChildWindows() == 1 && CountColours (second) > 50; }));
         EXPECT_EQ (first.ChildWindows(), 0);
         EXPECT_EQ (second.ChildWindows(), 1);
         EXPECT_GT (SaveAndCountColours (second, "aax-editor-after-container-replaced"), 50u);
 
         ASSERT_EQ (gui.SetViewContainer (nullptr), AAX_SUCCESS);
-        RunHostTimer (gui, second, 200);
+        EXPECT_TRUE (RunHostTimerUntil (gui, second, "the editor gone from the second window",
+                                        [&] { return second.ChildWindows() == 0; }));
         EXPECT_EQ (second.ChildWindows(), 0);
 
         host.Close();

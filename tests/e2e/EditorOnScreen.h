@@ -1,12 +1,16 @@
 #pragma once
 
 // The plug-in loaded from its bundle with its editor open in a real window of the X server, as a
-// DAW shows it; screenshots go to the build's test-output folder.
+// DAW shows it; screenshots go to the build's test-output folder. What the test checks is waited
+// for: the host's view of a parameter, or the screen showing a change; the waits end as soon as it
+// shows, so only a busy machine makes them long.
 
 #include "BundleUnderTest.h"
 #include "EditorWindow.h"
+#include "editor/GuiTestHelpers.h"
 
 #include <cstdlib>
+#include <functional>
 
 inline juce::File testOutputFolder()
 {
@@ -23,9 +27,7 @@ protected:
     {
         host = loadPluginUnderTest();
         ASSERT_NE (host, nullptr);
-        window = std::make_unique<EditorWindow> (host->getPlugin());
-        ASSERT_TRUE (window->isOpen()) << "no editor or no display";
-        EditorWindow::pumpMessages (500);
+        openWindow();
     }
 
     void TearDown() override
@@ -34,10 +36,33 @@ protected:
         host.reset();
     }
 
-    // The window as the screen shows it, also saved as <name>.png.
-    juce::Image captureAs (const juce::String& name)
+    void openWindow()
     {
-        const auto image = window->capture();
+        window = std::make_unique<EditorWindow> (host->getPlugin());
+        ASSERT_TRUE (window->isOpen()) << "no editor, no display, or the plug-in's window did not appear within "
+                                       << MessageLoop::patienceMilliseconds << " ms";
+    }
+
+    // A click through the X server; a failure says which of its events did not arrive.
+    ::testing::AssertionResult click (juce::Point<int> position) { return succeeded (window->click (position)); }
+
+    static ::testing::AssertionResult succeeded (const juce::Result& result)
+    {
+        if (result.wasOk())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << result.getErrorMessage();
+    }
+
+    // The window once the screen shows what `shows` looks for and has stopped changing (the same
+    // over `stillMilliseconds`), also saved as <name>.png; a failure naming what was awaited when the
+    // screen does not show it in time, with the last picture saved instead.
+    juce::Image captureWhen (const juce::String& name, const std::string& what,
+                             const std::function<bool (const juce::Image&)>& shows, int stillMilliseconds = 100)
+    {
+        juce::Image image;
+        if (!window->captureWhen (shows, image, stillMilliseconds))
+            ADD_FAILURE() << "the screen did not show " << what << " within " << MessageLoop::patienceMilliseconds
+                          << " ms; " << name << ".png holds what it showed";
         EXPECT_TRUE (EditorWindow::savePng (image, testOutputFolder().getChildFile (name + ".png")));
         return image;
     }

@@ -88,7 +88,10 @@ TEST_F (EditorThroughTheBundle, FreshInstanceShowsTheWindowWithTheFirstBand)
 {
     EXPECT_EQ (window->getScreenBounds().getWidth(), 950);
     EXPECT_EQ (window->getScreenBounds().getHeight(), 525);
-    const auto image = captureAs ("e2e-editor-fresh");
+    const auto image = captureWhen ("e2e-editor-fresh", "BAND lit",
+                                    [] (const juce::Image& picture) {
+                                        return textIs (picture, {821, 319, 48, 23}, black, greenYellow);
+                                    });
     ASSERT_TRUE (image.isValid());
 
     // "In" and "Out": grey outlines, silver texts, both off.
@@ -114,9 +117,11 @@ TEST_F (EditorThroughTheBundle, FreshInstanceShowsTheWindowWithTheFirstBand)
 
 TEST_F (EditorThroughTheBundle, OutputViewShowsTheOutputPanel)
 {
-    ASSERT_TRUE (window->click ({905, 330}));
-    EditorWindow::pumpMessages (300);
-    const auto image = captureAs ("e2e-editor-output");
+    ASSERT_TRUE (click ({905, 330}));
+    const auto image = captureWhen ("e2e-editor-output", "OUTPUT lit",
+                                    [] (const juce::Image& picture) {
+                                        return textIs (picture, {871, 319, 68, 23}, black, greenYellow);
+                                    });
     ASSERT_TRUE (image.isValid());
 
     EXPECT_TRUE (textIs (image, {821, 319, 48, 23}, black, silver)) << "BAND";

@@ -25,6 +25,12 @@ std::vector<int> linesAcross (const juce::Image& image, int y)
     return lines;
 }
 
+// Whether row 100 of the plot crosses this many lines.
+std::function<bool (const juce::Image&)> showsLines (size_t count)
+{
+    return [count] (const juce::Image& image) { return linesAcross (image, plotTop + 100).size() == count; };
+}
+
 class PlotOverlaysOnScreen : public EditorOnScreen
 {
 protected:
@@ -39,7 +45,7 @@ protected:
 
 TEST_F (PlotOverlaysOnScreen, FreshInstanceShowsFiveLabelledCrossovers)
 {
-    const auto image = captureAs ("e2e-plot-overlays-fresh");
+    const auto image = captureWhen ("e2e-plot-overlays-fresh", "five crossover lines", showsLines (5));
     // Opening the editor leaves the stored selection alone: the first band, glowing.
     EXPECT_EQ (host->findParameter ("selectedBand")->getValue(), 0.0f);
     ASSERT_TRUE (image.isValid());
@@ -86,10 +92,10 @@ TEST_F (PlotOverlaysOnScreen, FreshInstanceShowsFiveLabelledCrossovers)
 
 TEST_F (PlotOverlaysOnScreen, ClickingXThenPlusRemovesAndAddsACrossover)
 {
-    ASSERT_TRUE (window->click ({799, plotTop + 139})); // the "X" of 7.5 kHz
-    EditorWindow::pumpMessages (300);
+    ASSERT_TRUE (click ({799, plotTop + 139})); // the "X" of 7.5 kHz
+    EXPECT_TRUE (guitest::waitFor ("the host to see four crossovers", [this] { return crossoverCount() == 4.0f; }));
     EXPECT_EQ (crossoverCount(), 4.0f);
-    auto image = captureAs ("e2e-plot-overlays-removed");
+    auto image = captureWhen ("e2e-plot-overlays-removed", "four crossover lines", showsLines (4));
     const std::vector<int> four{342, 528, 651, 745};
     auto lines = linesAcross (image, plotTop + 100);
     ASSERT_EQ (lines.size(), four.size());
@@ -97,10 +103,10 @@ TEST_F (PlotOverlaysOnScreen, ClickingXThenPlusRemovesAndAddsACrossover)
         EXPECT_NEAR (lines[k], four[k], 1);
 
     // A "+" in the lowest band at plot x 145 puts the new line under it.
-    ASSERT_TRUE (window->click ({145, plotTop + 15}));
-    EditorWindow::pumpMessages (300);
+    ASSERT_TRUE (click ({145, plotTop + 15}));
+    EXPECT_TRUE (guitest::waitFor ("the host to see five crossovers", [this] { return crossoverCount() == 5.0f; }));
     EXPECT_EQ (crossoverCount(), 5.0f);
-    image = captureAs ("e2e-plot-overlays-added");
+    image = captureWhen ("e2e-plot-overlays-added", "five crossover lines", showsLines (5));
     lines = linesAcross (image, plotTop + 100);
     ASSERT_EQ (lines.size(), 5u);
     EXPECT_NEAR (lines[0], 145, 1);

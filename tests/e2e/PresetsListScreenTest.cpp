@@ -1,11 +1,5 @@
 #include "EditorOnScreen.h"
 
-// X11 comes after JUCE: its macros (None, Bool, Status, ...) would clash with JUCE's names.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-
 #include <cstdlib>
 
 namespace
@@ -21,42 +15,16 @@ juce::Point<int> menuRow (int index)
     return {400, 41 + 24 * index};
 }
 constexpr int lastFactoryPreset = 22;
+// A point of the open menu clear of its texts, where the editor behind it shows the lower panel's purple.
+const juce::Point<int> insideTheMenu{600, 400};
+// JUCE's menu takes a release within 250 ms of its opening for the end of the click that opened it.
+constexpr int menuIgnoresReleasesForMilliseconds = 250;
 
 // The attributes of a preset that choosing it applies: not its name, nor the three parameters that
 // presets leave alone.
 bool isApplied (const juce::String& attribute)
 {
     return !juce::StringArray{"presetName", "preset", "input_plot", "output_plot"}.contains (attribute);
-}
-
-// Presses and releases Return, which the focused window (the save dialog) receives.
-void pressReturn()
-{
-    auto* display = XOpenDisplay (nullptr);
-    ASSERT_NE (display, nullptr);
-    const auto key = XKeysymToKeycode (display, XK_Return);
-    XTestFakeKeyEvent (display, key, True, CurrentTime);
-    XTestFakeKeyEvent (display, key, False, CurrentTime);
-    XCloseDisplay (display);
-}
-
-// Chooses a row of an open menu as a hand does: the pointer rests on it first, for the menu follows
-// the pointer on a timer, and the button stays down a moment, for the menu polls it.
-void chooseMenuRow (juce::Point<int> onScreen)
-{
-    auto* display = XOpenDisplay (nullptr);
-    ASSERT_NE (display, nullptr);
-    const auto send = [display] (auto event, int milliseconds)
-    {
-        event();
-        XFlush (display);
-        EditorWindow::pumpMessages (milliseconds);
-    };
-    send ([&] { XTestFakeMotionEvent (display, -1, onScreen.x, onScreen.y - 3, CurrentTime); }, 100);
-    send ([&] { XTestFakeMotionEvent (display, -1, onScreen.x, onScreen.y, CurrentTime); }, 300);
-    send ([&] { XTestFakeButtonEvent (display, 1, True, CurrentTime); }, 200);
-    send ([&] { XTestFakeButtonEvent (display, 1, False, CurrentTime); }, 200);
-    XCloseDisplay (display);
 }
 
 int largestDifference (const juce::Image& a, const juce::Image& b)
@@ -115,7 +83,45 @@ protected:
         return parameter != nullptr ? parameter->getValue() : -1.0f;
     }
 
-    juce::Image listAs (const juce::String& name) { return captureAs (name).getClippedImage (presetListArea); }
+    // The list's part of the window once the screen shows what `shows` looks for in it.
+    juce::Image listWhen (const juce::String& name, const std::string& what,
+                          const std::function<bool (const juce::Image&)>& shows, int stillMilliseconds = 100)
+    {
+        return captureWhen (
+                   name, what,
+                   [&] (const juce::Image& picture) { return shows (picture.getClippedImage (presetListArea)); },
+                   stillMilliseconds)
+            .getClippedImage (presetListArea);
+    }
+
+    // Whether every value the preset applies has reached the host.
+    bool holdsValuesOf (const juce::XmlElement& preset) const
+    {
+        for (int i = 0; i < preset.getNumAttributes(); ++i)
+            if (isApplied (preset.getAttributeName (i)) &&
+                std::abs (valueOf (preset.getAttributeName (i)) -
+                          static_cast<float> (preset.getDoubleAttribute (preset.getAttributeName (i)))) > 1.0e-4f)
+                return false;
+        return true;
+    }
+
+    // Chooses a row of the open menu as a hand does: the pointer comes to rest on it, and the
+    // button goes down and comes up again only once the menu takes a release as a choice.
+    ::testing::AssertionResult chooseMenuRow (juce::Point<int> row, juce::uint32 menuSeenAt)
+    {
+        auto result = window->moveTo (row - juce::Point<int> (0, 3));
+        if (result.wasOk())
+            result = window->moveTo (row);
+        if (result.wasOk())
+            result = window->pressButton();
+        if (result.wasOk())
+        {
+            const auto heldFor = static_cast<int> (juce::Time::getMillisecondCounter() - menuSeenAt);
+            EditorWindow::pumpMessages (std::max (0, menuIgnoresReleasesForMilliseconds + 50 - heldFor));
+            result = window->releaseButton();
+        }
+        return succeeded (result);
+    }
 
     const juce::File configHome = juce::File::createTempFile ("e2e-config");
     juce::String previousConfigHome;
@@ -124,23 +130,32 @@ protected:
 TEST_P (PresetsListOnScreen, AfterADeleteNoPresetShowsAsLoadedAndChoosingAnyAppliesIt)
 {
     const auto suffix = GetParam() == Meeting::reopenTheWindow ? "-reopened" : "-reloaded";
+    // A change of the list shows as a different text in it.
+    const auto differsFrom = [] (const juce::Image& before)
+    { return [before] (const juce::Image& list) { return largestDifference (list, before) > 60; }; };
+    const auto fresh = listWhen (juce::String ("e2e-presets-fresh") + suffix, "the list drawn", EditorWindow::isDrawn);
 
-    ASSERT_TRUE (window->click (saveButton));
-    EditorWindow::pumpMessages (300);
-    pressReturn();
-    EditorWindow::pumpMessages (500);
+    ASSERT_TRUE (click (saveButton));
+    ASSERT_TRUE (guitest::waitFor ("the save dialog to take the keyboard focus",
+                                   [this] { return window->otherWindowHasFocus(); }));
+    ASSERT_TRUE (succeeded (window->typeKey ("Return")));
+    EXPECT_TRUE (guitest::waitFor ("the new preset in the file and selected", [this]
+                                   { return presetsInFile() == lastFactoryPreset + 2 && valueOf ("preset") == 1.0f; }));
     ASSERT_EQ (presetsInFile(), lastFactoryPreset + 2);
     EXPECT_EQ (valueOf ("preset"), 1.0f) << "the new preset, last of the list, is selected";
+    const auto saved =
+        listWhen (juce::String ("e2e-presets-saved") + suffix, "the new preset in the list", differsFrom (fresh));
 
-    ASSERT_TRUE (window->click (deleteButton));
-    EditorWindow::pumpMessages (300);
+    ASSERT_TRUE (click (deleteButton));
+    EXPECT_TRUE (guitest::waitFor ("the preset gone from the file",
+                                   [this] { return presetsInFile() == lastFactoryPreset + 1; }));
     ASSERT_EQ (presetsInFile(), lastFactoryPreset + 1);
-    const auto afterDelete = listAs (juce::String ("e2e-presets-deleted") + suffix);
+    const auto afterDelete = listWhen (juce::String ("e2e-presets-deleted") + suffix,
+                                       "the list without the deleted preset", differsFrom (saved));
 
     if (GetParam() == Meeting::reopenTheWindow)
     {
         window.reset();
-        EditorWindow::pumpMessages (200);
     }
     else
     {
@@ -150,12 +165,15 @@ TEST_P (PresetsListOnScreen, AfterADeleteNoPresetShowsAsLoadedAndChoosingAnyAppl
         ASSERT_NE (host, nullptr);
         host->restoreState (project);
     }
-    window = std::make_unique<EditorWindow> (host->getPlugin());
-    ASSERT_TRUE (window->isOpen());
-    EditorWindow::pumpMessages (500);
+    openWindow();
+    if (HasFatalFailure())
+        return;
 
-    // The list shows what it showed right after the delete: no preset.
-    const auto metAgain = listAs (juce::String ("e2e-presets-met-again") + suffix);
+    // The list shows what it showed right after the delete: no preset. Nothing here is to change,
+    // so the picture counts once it has stayed the same for half a second, as long as the slowest
+    // of the editor's timers (the parameter tree's) waits between two ticks.
+    const auto metAgain =
+        listWhen (juce::String ("e2e-presets-met-again") + suffix, "the list drawn", EditorWindow::isDrawn, 500);
     EXPECT_LE (largestDifference (metAgain, afterDelete), 8) << "the list shows a preset as loaded";
 
     // Choosing the last factory preset, now where the deleted one stood, applies it.
@@ -164,23 +182,22 @@ TEST_P (PresetsListOnScreen, AfterADeleteNoPresetShowsAsLoadedAndChoosingAnyAppl
     const auto* velvet = presets->getChildElement (lastFactoryPreset);
     ASSERT_NE (velvet, nullptr);
     ASSERT_EQ (velvet->getStringAttribute ("presetName"), "Mastering - Velvet");
-    int differing = 0;
-    for (int i = 0; i < velvet->getNumAttributes(); ++i)
-        if (isApplied (velvet->getAttributeName (i)) &&
-            std::abs (valueOf (velvet->getAttributeName (i)) -
-                      static_cast<float> (velvet->getDoubleAttribute (velvet->getAttributeName (i)))) > 1.0e-4f)
-            ++differing;
-    ASSERT_GT (differing, 0) << "the preset would change nothing";
+    ASSERT_FALSE (holdsValuesOf (*velvet)) << "the preset would change nothing";
 
-    ASSERT_TRUE (window->click (presetList));
-    EditorWindow::pumpMessages (300);
-    captureAs (juce::String ("e2e-presets-menu") + suffix);
-    // Under Xvfb the menu now and then lets a click pass and stays open; it is clicked again then.
-    for (int attempt = 0; attempt < 3 && largestDifference (listAs ("e2e-presets-choosing"), afterDelete) <= 8;
-         ++attempt)
-        chooseMenuRow (window->getScreenBounds().getTopLeft() + menuRow (lastFactoryPreset));
-    // Long enough for the editor to repaint what the menu covered.
-    EditorWindow::pumpMessages (1000);
+    const auto row = menuRow (lastFactoryPreset);
+    ASSERT_TRUE (click (presetList));
+    ASSERT_TRUE (guitest::waitFor ("the presets menu to open", [&] { return window->showsOtherWindowAt (row); }));
+    const auto menuSeenAt = juce::Time::getMillisecondCounter();
+    captureWhen (juce::String ("e2e-presets-menu") + suffix, "the menu drawn over the editor",
+                 [] (const juce::Image& picture)
+                 {
+                     const auto colour = picture.getPixelAt (insideTheMenu.x, insideTheMenu.y);
+                     return std::max ({colour.getRed(), colour.getGreen(), colour.getBlue()}) < 0x20;
+                 });
+
+    ASSERT_TRUE (chooseMenuRow (row, menuSeenAt));
+    EXPECT_TRUE (guitest::waitFor ("the menu to close", [&] { return !window->showsOtherWindowAt (row); }));
+    EXPECT_TRUE (guitest::waitFor ("the chosen preset's values at the host", [&] { return holdsValuesOf (*velvet); }));
 
     for (int i = 0; i < velvet->getNumAttributes(); ++i)
     {
@@ -191,7 +208,8 @@ TEST_P (PresetsListOnScreen, AfterADeleteNoPresetShowsAsLoadedAndChoosingAnyAppl
         }
     }
     EXPECT_EQ (valueOf ("preset"), 1.0f);
-    const auto chosen = listAs (juce::String ("e2e-presets-chosen") + suffix);
+    const auto chosen =
+        listWhen (juce::String ("e2e-presets-chosen") + suffix, "the chosen preset's name", differsFrom (afterDelete));
     EXPECT_GT (largestDifference (chosen, afterDelete), 60) << "the list shows the chosen preset";
 }
 

@@ -84,7 +84,7 @@ TEST (AddCrossoverStrip, ClickRequestsItsOwnPlaceOnce)
     s.strip.addChangeListener (&counter);
 
     s.strip.mouseDown (eventAt (s.strip, 29, 15));
-    guitest::pumpMessages (30);
+    guitest::runQueuedMessages();
     EXPECT_EQ (counter.count, 0);
     EXPECT_FALSE (s.strip.takeRequestedPosition().has_value());
 
@@ -92,7 +92,7 @@ TEST (AddCrossoverStrip, ClickRequestsItsOwnPlaceOnce)
     s.strip.mouseDown (eventAt (s.strip, 70, 15));
     EXPECT_EQ (s.strip.plusButton.getBounds(), juce::Rectangle<int> (55, 0, 30, 30)) << "shown where it asks";
     s.strip.mouseMove (eventAt (s.strip, 150, 15));
-    guitest::pumpMessages (30);
+    guitest::runQueuedMessages();
     EXPECT_EQ (counter.count, 1) << "two clicks before delivery: one request";
     EXPECT_EQ (s.strip.takeRequestedPosition(), std::optional<int> (400)) << "the last click, in the column";
     EXPECT_FALSE (s.strip.takeRequestedPosition().has_value()) << "taken once";

@@ -155,7 +155,7 @@ TEST (ColumnSelection, ClicksSelectTheBandWhenThereIsMoreThanOne)
         display.buttonClicked (&other);
         EXPECT_FALSE (display.gainSlider.selected) << "another button is ignored";
 
-        guitest::pumpMessages (50);
+        guitest::runQueuedMessages();
         EXPECT_EQ (counter.count, count > 0.0f ? 1 : 0) << "the messages of one burst arrive as one";
         display.gainSlider.removeChangeListener (&counter);
     }
@@ -176,7 +176,7 @@ TEST (ColumnSelection, ParameterChangesOfThePlotButtonsSelectNothing)
             setPlain (columns.processor, id, value);
     EXPECT_TRUE (display.plotControls.soloButton.getToggleState() == false);
     EXPECT_FALSE (display.plotControls.realActiveButton.getToggleState()) << "the buttons follow";
-    guitest::pumpMessages (50);
+    guitest::runQueuedMessages();
     EXPECT_EQ (counter.count, 0);
     EXPECT_FALSE (display.gainSlider.selected);
     display.gainSlider.removeChangeListener (&counter);

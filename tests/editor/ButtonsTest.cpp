@@ -187,7 +187,7 @@ TEST (ButtonRig, RadioPairReceivesClicksWhereItIsPlaced)
 
     output.triggerClick();
     EXPECT_TRUE (clicked.isEmpty()) << "a triggered click arrives as a message";
-    guitest::pumpMessages();
+    guitest::runQueuedMessages();
     EXPECT_TRUE (output.getToggleState());
     EXPECT_FALSE (band.getToggleState());
     EXPECT_EQ (clicked.joinIntoString (", "), "BAND 0, OUTPUT 1");

@@ -101,7 +101,7 @@ TEST_P (BandBinding, ControlWritesItsOwnParameterOnly)
     const auto before = normalisedValues (processor);
 
     bindingCase.move (panel);
-    guitest::pumpMessages (20);
+    guitest::runQueuedMessages();
 
     EXPECT_EQ (changedParameters (before, normalisedValues (processor)), bindingCase.parameterId (band).toStdString());
 }
@@ -163,7 +163,7 @@ TEST_F (EditorInteraction, DraggingACrossoverPushesItsNeighboursAlong)
         setFromHost (frequencyCrossoverId (static_cast<size_t> (i)), frequencies[i]);
 
     editor->crossoverEditors[1]->slider.setValue (5000.0, juce::sendNotificationSync);
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
     const double moved = crossoverValue (*editor, 1);
     EXPECT_NEAR (moved, 5000.0, 50.0);
     EXPECT_EQ (crossoverValue (*editor, 2), moved);
@@ -174,7 +174,7 @@ TEST_F (EditorInteraction, DraggingACrossoverPushesItsNeighboursAlong)
     EXPECT_EQ (plain (frequencyCrossoverId (3)), static_cast<float> (moved));
 
     editor->crossoverEditors[1]->slider.setValue (50.0, juce::sendNotificationSync);
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
     EXPECT_EQ (crossoverValue (*editor, 0), crossoverValue (*editor, 1));
     EXPECT_EQ (plain (frequencyCrossoverId (0)), static_cast<float> (crossoverValue (*editor, 1)));
 }
@@ -188,7 +188,7 @@ TEST_F (EditorInteraction, LastActiveCrossoverPushesTheFirstInactiveOneOnly)
     setFromHost (frequencyCrossoverId (3), 2500.0f);
 
     editor->crossoverEditors[1]->slider.setValue (4000.0, juce::sendNotificationSync);
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
     EXPECT_EQ (crossoverValue (*editor, 2), crossoverValue (*editor, 1));
     EXPECT_NEAR (crossoverValue (*editor, 3), 2500.0, 1.0);
 }
@@ -200,7 +200,7 @@ TEST_F (EditorInteraction, PlusInTheLowestBandRequestsACrossoverUnderItsCentre)
     auto& strip = editor->bandDisplays[0]->addCrossover;
     pressStrip (strip, 115); // the "+" at 100
 
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
 
     EXPECT_EQ (processor.getNumCrossovers(), 1u);
     EXPECT_EQ (plain ("numCrossovers"), 1.0f);
@@ -223,7 +223,7 @@ TEST_F (EditorInteraction, PlusInAHigherBandCountsFromItsLeftCrossover)
     auto& strip = editor->bandDisplays[1]->addCrossover;
     pressStrip (strip, 215); // the "+" at 200
 
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
 
     ASSERT_EQ (processor.getNumCrossovers(), 2u);
     const auto plotX = static_cast<float> (strip.getX() + 215);
@@ -240,7 +240,7 @@ TEST_F (EditorInteraction, RemovingACrossoverClampsTheSelectedBand)
     click (editor->outputButton);
 
     click (editor->crossoverEditors[1]->removeButton);
-    guitest::pumpMessages (50);
+    guitest::runQueuedMessages();
 
     EXPECT_EQ (processor.getNumCrossovers(), 2u);
     EXPECT_EQ (plain ("numCrossovers"), 2.0f);
@@ -259,7 +259,7 @@ TEST_F (EditorInteraction, RemoveWithAnUnknownNumberRemovesNothing)
     {
         stray.setComponentID (id);
         editor->buttonClicked (&stray);
-        guitest::pumpMessages (20);
+        guitest::runQueuedMessages();
         EXPECT_EQ (processor.getNumCrossovers(), 5u) << id;
     }
 }
@@ -270,7 +270,7 @@ TEST_F (EditorInteraction, ClickingABandColumnSelectsItAndSwitchesToBand)
     click (editor->outputButton);
 
     editor->bandDisplays[1]->gainSlider.sendChangeMessage();
-    guitest::pumpMessages (50);
+    guitest::runQueuedMessages();
     EXPECT_EQ (plain ("selectedBand"), 1.0f);
     EXPECT_TRUE (editor->bandButton.getToggleState());
     EXPECT_TRUE (editor->bandEditors[1]->isVisible());
@@ -279,7 +279,7 @@ TEST_F (EditorInteraction, ClickingABandColumnSelectsItAndSwitchesToBand)
 
     // A column beyond the enabled bands selects the last enabled one.
     editor->bandDisplays[4]->gainSlider.sendChangeMessage();
-    guitest::pumpMessages (50);
+    guitest::runQueuedMessages();
     EXPECT_EQ (plain ("selectedBand"), 2.0f);
 }
 
@@ -290,7 +290,7 @@ TEST_F (EditorInteraction, PresetsBarMessageSwitchesToBandAndClampsTheSelection)
     click (editor->outputButton);
 
     editor->presetsBar.sendChangeMessage();
-    guitest::pumpMessages (50);
+    guitest::runQueuedMessages();
     EXPECT_EQ (plain ("selectedBand"), 2.0f);
     EXPECT_TRUE (editor->bandButton.getToggleState());
     EXPECT_TRUE (editor->bandEditors[2]->isVisible());
@@ -321,7 +321,7 @@ TEST_F (EditorInteraction, OpeningAfterAnotherInstanceDeletedPresetsAppliesNothi
     const auto before = normalisedValues (processor);
 
     open();
-    guitest::pumpMessages (200);
+    guitest::runQueuedMessages();
 
     EXPECT_EQ (changedParameters (before, normalisedValues (processor)), "");
     EXPECT_EQ (store.getNumPresets(), state::PresetStore::getNumFactoryPresets());

@@ -31,7 +31,7 @@ TEST (EditorLifetime, OpensAndClosesAHundredTimesWhileAudioRuns)
         setFromHost (processor, round % 2 == 0 ? ParameterIds::inputPlot : ParameterIds::outputPlot, 1.0f);
         setFromHost (processor, "selectedBand", static_cast<float> (round % 7));
         setFromHost (processor, "numCrossovers", static_cast<float> (round % 6));
-        guitest::pumpMessages (5);
+        guitest::runQueuedMessages();
         // A paint with a curve on asks the analysers for their paths.
         juce::ignoreUnused (editor->createComponentSnapshot (editor->getLocalBounds()));
 
@@ -41,7 +41,7 @@ TEST (EditorLifetime, OpensAndClosesAHundredTimesWhileAudioRuns)
         EXPECT_EQ (processor.getActiveEditor(), nullptr);
         EXPECT_EQ (processor.getValueTreeState().getRawParameterValue (ParameterIds::inputPlot)->load(), 0.0f);
         EXPECT_EQ (processor.getValueTreeState().getRawParameterValue (ParameterIds::outputPlot)->load(), 0.0f);
-        guitest::pumpMessages (2);
+        guitest::runQueuedMessages();
     }
 
     EXPECT_GT (audio.getBlocksProcessed(), 100);

@@ -21,13 +21,13 @@ protected:
         editor.reset (dynamic_cast<MultiAudioEditor*> (processor.createEditor()));
         ASSERT_NE (editor, nullptr);
         editor->setVisible (true);
-        pumpMessages (20);
+        runQueuedMessages();
     }
 
     void close()
     {
         editor.reset();
-        pumpMessages (20);
+        runQueuedMessages();
     }
 
     juce::RangedAudioParameter& parameter (const juce::String& id)
@@ -40,14 +40,14 @@ protected:
     {
         auto& target = parameter (id);
         target.setValueNotifyingHost (target.convertTo0to1 (plainValue));
-        pumpMessages (20);
+        runQueuedMessages();
     }
 
     // A click as the user makes it; the button hears it through the message loop.
     static void click (juce::Button& button)
     {
         button.triggerClick();
-        pumpMessages (20);
+        runQueuedMessages();
     }
 
     float plain (const juce::String& id) { return processor.getValueTreeState().getRawParameterValue (id)->load(); }

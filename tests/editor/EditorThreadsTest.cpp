@@ -43,7 +43,14 @@ TEST (EditorThreads, HostAutomationOnTheAudioThreadWhileTheEditorIsOpen)
         }
         EXPECT_GT (audio.getBlocksProcessed(), 100);
     }
-    guitest::pumpMessages (200);
+    // The audio thread's last changes reach the message thread's records at the processor's next
+    // poll; the editor follows through the messages that sends.
+    ASSERT_TRUE (guitest::waitFor ("the records to take over the last automation",
+                                   [&rig] {
+                                       return rig.processor.getNumCrossovers() ==
+                                              static_cast<size_t> (std::min (5.0f, rig.plain ("numCrossovers")));
+                                   }));
+    guitest::runQueuedMessages();
 
     const auto count = rig.processor.getNumCrossovers();
     EXPECT_EQ (count, static_cast<size_t> (std::min (5.0f, rig.plain ("numCrossovers"))));

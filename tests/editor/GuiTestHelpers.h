@@ -1,20 +1,16 @@
 #pragma once
 
 // Helpers for component tests without a host: snapshots saved as PNG for a person to look
-// at, pixel sampling with a tolerance, and running the message loop so asynchronous
-// notifications arrive.
+// at, pixel sampling with a tolerance, and running the message loop until asynchronous
+// notifications have arrived.
+
+#include "MessageLoop.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cstdlib>
-
-namespace juce
-{
-// JUCE's own Linux plug-in wrappers pump the message queue through this function; the
-// modal-loop variant of the message manager is compiled out in this build.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
+#include <string>
 
 namespace guitest
 {
@@ -113,13 +109,36 @@ inline juce::Rectangle<int> inkBounds (const juce::Image& image, juce::Rectangle
     return right > left ? juce::Rectangle<int>::leftTopRightBottom (left, top, right, bottom) : juce::Rectangle<int>();
 }
 
-// Runs the message loop for the given time, so posted messages and asynchronous updates arrive.
+// Runs the message loop, or calls `turn` for whatever else brings the change, until the condition
+// holds; fails, naming what it waited for, when it does not within the wait limit. Returns as soon
+// as it holds, so a quiet machine never waits long.
+template <typename Condition, typename Turn>
+inline ::testing::AssertionResult waitFor (const std::string& what, Condition&& condition, Turn&& turn)
+{
+    if (MessageLoop::until (std::forward<Condition> (condition), std::forward<Turn> (turn)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "waited " << MessageLoop::patienceMilliseconds << " ms in vain for "
+                                         << what;
+}
+
+template <typename Condition> inline ::testing::AssertionResult waitFor (const std::string& what, Condition&& condition)
+{
+    return waitFor (what, std::forward<Condition> (condition), [] { MessageLoop::turn(); });
+}
+
+// Delivers every message already posted, and those they post in turn, until none is left: what a
+// click or a parameter change on the message thread sets off has then happened, and what it must
+// not set off would have.
+inline void runQueuedMessages()
+{
+    EXPECT_TRUE (MessageLoop::runUntilIdle())
+        << "messages kept arriving for " << MessageLoop::patienceMilliseconds << " ms";
+}
+
+// Runs the message loop for the given time: for pacing a loop, never for waiting for a change.
 inline void pumpMessages (int milliseconds = 50)
 {
-    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (milliseconds);
-    while (juce::Time::getMillisecondCounter() < end)
-        if (!juce::dispatchNextMessageOnSystemQueue (true))
-            juce::Thread::sleep (1);
+    MessageLoop::runFor (milliseconds);
 }
 
 // A plain component painting one colour behind the components placed on it.

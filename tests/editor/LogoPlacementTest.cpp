@@ -33,7 +33,7 @@ TEST_F (LogoPlacement, TheProductNameLiesBesideTheLogoInTheBandPanel)
 TEST_F (LogoPlacement, TheProductNameLiesBesideTheLogoInTheOutputPanel)
 {
     editor->outputButton.triggerClick();
-    guitest::pumpMessages();
+    guitest::runQueuedMessages();
     const auto& panel = *editor->outputControls;
     ASSERT_TRUE (panel.productLabel.getBounds().intersects (panel.logoButton.getBounds()));
     EXPECT_EQ (logoPixelsUnderTheName (panel.logoButton, panel.productLabel, "logo-output-panel"), 0);

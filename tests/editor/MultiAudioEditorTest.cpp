@@ -126,7 +126,7 @@ TEST_P (EditorLayout, ComponentSitsAtItsPlaceInTheFullSizeWindow)
     ASSERT_EQ (editor->getBounds().getHeight(), 525);
     if (layoutCase.outputView)
         click (editor->outputButton);
-    guitest::pumpMessages (20);
+    guitest::runQueuedMessages();
 
     const auto& component = layoutCase.component (*editor);
     EXPECT_TRUE (component.isVisible());
@@ -337,7 +337,7 @@ TEST_F (EditorWindow, BypassShowsTheParameterAlsoWhenOpenedOnAndAfterHostChanges
     EXPECT_TRUE (bypass.getToggleState());
 
     click (bypass);
-    guitest::pumpMessages (20);
+    guitest::runQueuedMessages();
     EXPECT_EQ (plain (ParameterIds::bypass), 0.0f);
     EXPECT_FALSE (bypass.getToggleState());
 }
@@ -359,7 +359,7 @@ TEST_F (EditorWindow, OpeningSwitchesBothPlotsOffAndClosingSwitchesThemOffAgain)
 
     click (display.outButton);
     click (display.inButton);
-    guitest::pumpMessages (20);
+    guitest::runQueuedMessages();
     EXPECT_EQ (plain (ParameterIds::inputPlot), 1.0f);
     EXPECT_EQ (plain (ParameterIds::outputPlot), 1.0f);
     EXPECT_TRUE (display.showInput);

@@ -3,6 +3,8 @@
 
 #include "processor/ValueTexts.h"
 
+#include <thread>
+
 using guitest::PlotRig;
 
 namespace
@@ -122,7 +124,7 @@ TEST (PlotOverlaysWindow, HoveredCrossoverTurnsGreenYellowWithArrows)
 {
     PlotRig rig;
     rig.moveTo (651, 200);
-    guitest::pumpMessages (50);
+    guitest::runQueuedMessages();
     // The look asks whether the slider is under the mouse, which the window's events decide.
     ASSERT_TRUE (rig.crossover (2).slider.isMouseOverOrDragging());
     const auto image = guitest::snapshot (*rig.editor, "editor-crossover-hover");
@@ -233,7 +235,7 @@ TEST (PlotOverlaysRouting, FiveCrossoversLeaveNoStripOverAnyColumn)
     rig.setFromHost ("numCrossovers", 4.0f);
     // The fifth crossover through the strip of the highest band, which then narrows.
     rig.click (820, 15);
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
     ASSERT_EQ (rig.processor.getNumCrossovers(), 5u);
 
     for (int band = 0; band < 6; ++band)
@@ -252,7 +254,7 @@ TEST (PlotOverlaysRouting, FiveCrossoversLeaveNoStripOverAnyColumn)
     rig.moveTo (600, 15);
     rig.press (600, 15);
     rig.release (600, 15);
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
     EXPECT_EQ (rig.processor.getNumCrossovers(), 5u);
 }
 
@@ -281,7 +283,7 @@ TEST (PlotOverlaysAdd, PlusFollowsThePointerAndTheClickInsertsUnderIt)
     rig.press (145, 15);
     rig.release (145, 15);
     EXPECT_EQ (rig.processor.getNumCrossovers(), 4u) << "the request arrives as a message";
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
 
     ASSERT_EQ (rig.processor.getNumCrossovers(), 5u);
     const std::vector<float> expected{frequencyUnder (145), 250.0f, 1000.0f, 2500.0f, 5000.0f};
@@ -322,7 +324,7 @@ TEST (PlotOverlaysAdd, NewLineLiesUnderTheClick)
         PlotRig rig;
         rig.setFromHost ("numCrossovers", c.crossoversBefore);
         rig.click (c.x, 15);
-        guitest::pumpMessages (100);
+        guitest::runQueuedMessages();
 
         ASSERT_EQ (rig.processor.getNumCrossovers(), static_cast<size_t> (c.crossoversBefore) + 1);
         EXPECT_EQ (rig.processor.getCrossoverSettings (static_cast<size_t> (c.band))->frequency, frequencyUnder (c.x));
@@ -344,7 +346,7 @@ TEST (PlotOverlaysAdd, ClickWithoutAMoveInsertsWhereItWasEvenIfThePointerMovesOn
     rig.release (145, 15, juce::MouseInputSource::pen);
     rig.moveTo (260, 15);
     rig.moveTo (200, 60);
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
 
     ASSERT_EQ (rig.processor.getNumCrossovers(), 4u);
     const std::vector<float> expected{frequencyUnder (145), 250.0f, 1000.0f, 2500.0f};
@@ -361,14 +363,14 @@ TEST (PlotOverlaysAdd, StripEdgesAndRepeatedClicks)
     strip.addChangeListener (&counter);
 
     rig.click (342 + 30 + 29, 15);
-    guitest::pumpMessages (50);
+    guitest::runQueuedMessages();
     EXPECT_EQ (counter.count, 0) << "just left of the sensitive area";
     EXPECT_EQ (rig.processor.getNumCrossovers(), 3u);
 
     // Two clicks before the editor hears the first: one request, one crossover.
     rig.click (342 + 30 + 30, 15);
     rig.click (420, 15);
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
     EXPECT_EQ (counter.count, 1);
     ASSERT_EQ (rig.processor.getNumCrossovers(), 4u);
     const std::vector<float> expected{250.0f, frequencyUnder (420), 1000.0f, 2500.0f};
@@ -396,7 +398,7 @@ TEST (PlotOverlaysAdd, TwoStripsBeforeTheFirstIsHandledMakeNoSixthCrossover)
     rig.setFromHost ("numCrossovers", 4.0f);
     rig.click (145, 15); // band 0
     rig.click (880, 15); // band 4
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
     EXPECT_EQ (rig.processor.getNumCrossovers(), 5u);
     EXPECT_EQ (rig.plain ("numCrossovers"), 5.0f);
     expectParametersFollowRecords (rig);
@@ -410,7 +412,7 @@ TEST (PlotOverlaysAdd, RequestFromAColumnMovedByAnEarlierOneIsDropped)
     rig.setFromHost ("numCrossovers", 3.0f);
     rig.click (145, 15); // band 1, below 250 Hz
     rig.click (590, 15); // band 3, from 1.0 to 2.5 kHz until the first request is handled
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
     const std::vector<float> expected{frequencyUnder (145), 250.0f, 1000.0f, 2500.0f};
     EXPECT_EQ (activeFrequencies (rig.processor), expected);
     expectParametersFollowRecords (rig);
@@ -423,7 +425,7 @@ TEST (PlotOverlaysAdd, HostMakingTheFifthCrossoverBeforeTheRequestArrivesWins)
     rig.click (145, 15);
     auto& count = rig.parameter ("numCrossovers");
     count.setValueNotifyingHost (count.convertTo0to1 (5.0f));
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
     EXPECT_EQ (rig.processor.getNumCrossovers(), 5u);
     const std::vector<float> expected{250.0f, 1000.0f, 2500.0f, 5000.0f, 7500.0f};
     EXPECT_EQ (activeFrequencies (rig.processor), expected);
@@ -439,7 +441,7 @@ TEST (PlotOverlaysRemove, XRemovesItsCrossoverAndItsBandsFollow)
 
     rig.click (528, 139); // the X of crossover 2 (1.0 kHz)
     EXPECT_EQ (rig.processor.getNumCrossovers(), 4u) << "removed at once";
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
 
     const std::vector<float> expected{250.0f, 2500.0f, 5000.0f, 7500.0f};
     EXPECT_EQ (activeFrequencies (rig.processor), expected);
@@ -451,18 +453,36 @@ TEST (PlotOverlaysRemove, XRemovesItsCrossoverAndItsBandsFollow)
     EXPECT_TRUE (rig.band (0).addCrossover.isVisible());
 }
 
+// JUCE's VST3 wrapper on Linux makes the processor while the plug-in runs a message thread of its
+// own, and the host's thread takes over once the editor is attached: the editor's first click can
+// come before the processor has seen its new message thread. The count the host hears must still
+// follow the removal, and not stay at five while four crossovers remain.
+TEST (PlotOverlaysRemove, XOnAMessageThreadNewToTheProcessorTellsTheHostTheNewCount)
+{
+    std::unique_ptr<MultiAudioProcessor> processor;
+    std::thread ([&processor] { processor = std::make_unique<MultiAudioProcessor>(); }).join();
+    std::unique_ptr<MultiAudioEditor> editor (dynamic_cast<MultiAudioEditor*> (processor->createEditor()));
+    ASSERT_NE (editor, nullptr);
+
+    editor->buttonClicked (&editor->crossoverEditors[4]->removeButton);
+    EXPECT_EQ (processor->getNumCrossovers(), 4u);
+    guitest::runQueuedMessages();
+    EXPECT_EQ (processor->getValueTreeState().getRawParameterValue ("numCrossovers")->load(), 4.0f);
+    editor.reset();
+}
+
 TEST (PlotOverlaysRemove, StaleOrRepeatedXRemovesNothingMore)
 {
     PlotRig rig;
     auto& lastX = rig.crossover (4).removeButton;
     lastX.triggerClick();
     lastX.triggerClick();
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
     EXPECT_EQ (rig.processor.getNumCrossovers(), 4u);
 
     // A click message for the hidden fifth "X" arriving now.
     rig.editor->buttonClicked (&lastX);
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
     const std::vector<float> expected{250.0f, 1000.0f, 2500.0f, 5000.0f};
     EXPECT_EQ (activeFrequencies (rig.processor), expected);
     expectParametersFollowRecords (rig);
@@ -472,13 +492,13 @@ TEST (PlotOverlaysSelect, ClickingAColumnSelectsItsBand)
 {
     PlotRig rig;
     rig.click (450, 250);
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
     EXPECT_EQ (rig.plain ("selectedBand"), 1.0f);
     EXPECT_TRUE (rig.band (1).gainSlider.selected);
     EXPECT_FALSE (rig.band (0).gainSlider.selected);
 
     rig.click (730, 62); // the S of band 4, from 651 to 745
-    guitest::pumpMessages (100);
+    guitest::runQueuedMessages();
     EXPECT_EQ (rig.plain ("selectedBand"), 3.0f);
     EXPECT_EQ (rig.plain (soloId (3)), 1.0f) << "the button still toggles its own parameter";
     EXPECT_FALSE (rig.band (1).gainSlider.selected);
@@ -508,7 +528,7 @@ TEST_P (PlotOverlaysPush, DraggedCrossoverCarriesItsNeighboursAlong)
     const int lines[] = {342, 528, 651, 745, 799};
     const float defaults[] = {250.0f, 1000.0f, 2500.0f, 5000.0f, 7500.0f};
     rig.drag ({lines[c.moved], 200}, {c.toX, 200});
-    guitest::pumpMessages (150);
+    guitest::runQueuedMessages();
 
     const auto moved = rig.processor.getCrossoverSettings (static_cast<size_t> (c.moved))->frequency;
     EXPECT_NE (moved, defaults[c.moved]);

@@ -29,7 +29,7 @@ public:
         // Away from the display's pointer, which these tests never move: the events below are the
         // only ones the window receives, even with other tests' windows beside it.
         window = std::make_unique<DesktopWindow> (*editor, juce::Point<int> (0, 540));
-        pumpMessages (100);
+        runQueuedMessages();
         // JUCE 7 creates a pen's source on its first event and drops that event: create it now.
         if (auto* peer = editor->getPeer())
             peer->handleMouseEvent (juce::MouseInputSource::pen, {}, {}, juce::MouseInputSource::defaultPressure,
@@ -62,12 +62,12 @@ public:
     }
     float plain (const juce::String& id) { return processor.getValueTreeState().getRawParameterValue (id)->load(); }
 
-    // A change as a host makes it, then the message loop runs.
+    // A change as a host makes it, then the messages it posted are delivered.
     void setFromHost (const juce::String& id, float plainValue)
     {
         auto& target = parameter (id);
         target.setValueNotifyingHost (target.convertTo0to1 (plainValue));
-        pumpMessages (50);
+        runQueuedMessages();
     }
 
     // Mouse events at points of the plot, delivered through the window as the display delivers them.

@@ -31,7 +31,8 @@ protected:
 
     ~SpectrumDisplay() override { processor.releaseResources(); }
 
-    // Noise with more low than high content, through the processor, so both analysers publish.
+    // Noise with more low than high content, through the processor, for the analysers that are on;
+    // their threads take it up in their own time.
     void feedAudio()
     {
         juce::AudioBuffer<float> buffer (2, blockSize);
@@ -48,7 +49,19 @@ protected:
             processor.processBlock (buffer, midi);
             juce::Thread::sleep (1);
         }
-        juce::Thread::sleep (150);
+    }
+
+    // The display as it paints now, not saved.
+    juce::Image painted()
+    {
+        return display.createComponentSnapshot (display.getLocalBounds(), true, 1.0f)
+            .convertedToFormat (juce::Image::ARGB);
+    }
+
+    // Whether the analysers have published enough for both curves to show.
+    bool drawsBothCurves (const juce::Image& image) const
+    {
+        return countNear (image, overBlack (inputCurve)) > 100 && countNear (image, overBlack (outputCurve)) > 100;
     }
 
     // Pixels of the curve area (clear of the buttons) near the colour.
@@ -70,7 +83,7 @@ protected:
     static void click (juce::Button& button)
     {
         button.triggerClick();
-        guitest::pumpMessages (20);
+        guitest::runQueuedMessages();
     }
 
     juce::Random random{5};
@@ -84,13 +97,16 @@ TEST_F (SpectrumDisplay, BothCurvesOnDrawTheOutputOverTheInput)
     click (display.inButton);
     click (display.outButton);
     feedAudio();
+    // Where the two cross, the output's colour lies on top of the input's, not the other way round.
+    const auto outputOverInput = overBlack (inputCurve).overlaidWith (outputCurve);
+    const auto inputOverOutput = overBlack (outputCurve).overlaidWith (inputCurve);
+    ASSERT_TRUE (
+        guitest::waitFor ("both curves drawn and crossing",
+                          [&] { return drawsBothCurves (painted()) && countNear (painted(), outputOverInput) > 0; }));
     const auto image = paintedAs ("response-display-both");
 
     EXPECT_GT (countNear (image, overBlack (inputCurve)), 100);
     EXPECT_GT (countNear (image, overBlack (outputCurve)), 100);
-    // Where the two cross, the output's colour lies on top of the input's, not the other way round.
-    const auto outputOverInput = overBlack (inputCurve).overlaidWith (outputCurve);
-    const auto inputOverOutput = overBlack (outputCurve).overlaidWith (inputCurve);
     EXPECT_GT (countNear (image, outputOverInput), 0);
     EXPECT_EQ (countNear (image, inputOverOutput), 0);
 }
@@ -100,6 +116,7 @@ TEST_F (SpectrumDisplay, SwitchingTheLastCurveOffRepaintsThePanelBlack)
     click (display.inButton);
     click (display.outButton);
     feedAudio();
+    ASSERT_TRUE (guitest::waitFor ("both curves drawn", [this] { return drawsBothCurves (painted()); }));
 
     click (display.outButton);
     EXPECT_TRUE (display.isTimerRunning());
