@@ -68,6 +68,17 @@ WindowAt windowAt (Display* display, Window ours, juce::Point<int> onScreen)
     return levelsBelowOurs >= 2 ? WindowAt::pluginWindow : WindowAt::ourOwn;
 }
 
+// What the X server shows at a point of an editor's window (in the editor's coordinates).
+WindowAt windowShownAt (const juce::Component* editor, juce::Point<int> position)
+{
+    DisplayConnection connection;
+    auto* peer = editor != nullptr ? editor->getPeer() : nullptr;
+    if (connection.display == nullptr || peer == nullptr)
+        return WindowAt::nothing;
+    return windowAt (connection.display, reinterpret_cast<Window> (peer->getNativeHandle()),
+                     editor->localPointToGlobal (position));
+}
+
 // Whether a window is the ancestor or lies inside it, following the window's parents up to the root.
 bool isWithin (Display* display, Window window, Window ancestor)
 {
@@ -248,20 +259,12 @@ juce::Result EditorWindow::typeKey (const juce::String& keyName)
 
 bool EditorWindow::showsEditorAt (juce::Point<int> position) const
 {
-    DisplayConnection connection;
-    auto* peer = editor != nullptr ? editor->getPeer() : nullptr;
-    return connection.display != nullptr && peer != nullptr &&
-           windowAt (connection.display, reinterpret_cast<Window> (peer->getNativeHandle()),
-                     editor->localPointToGlobal (position)) == WindowAt::pluginWindow;
+    return windowShownAt (editor.get(), position) == WindowAt::pluginWindow;
 }
 
 bool EditorWindow::showsOtherWindowAt (juce::Point<int> position) const
 {
-    DisplayConnection connection;
-    auto* peer = editor != nullptr ? editor->getPeer() : nullptr;
-    return connection.display != nullptr && peer != nullptr &&
-           windowAt (connection.display, reinterpret_cast<Window> (peer->getNativeHandle()),
-                     editor->localPointToGlobal (position)) == WindowAt::otherWindow;
+    return windowShownAt (editor.get(), position) == WindowAt::otherWindow;
 }
 
 bool EditorWindow::otherWindowHasFocus() const

@@ -100,12 +100,17 @@ void writeStartingFile (const StartingFile& setup, const juce::File& file)
     ASSERT_TRUE (root->writeTo (file, state::PresetStore::getFileFormat()));
 }
 
-class PresetStoreStart : public ::testing::TestWithParam<StartingFile>
+// A processor, and a presets file in a folder of the test's own.
+class PresetsFolder
 {
 protected:
     TemporaryFolder folder;
     const juce::File file = folder.getChildFile ("presets.xml");
     MultiAudioProcessor processor;
+};
+
+class PresetStoreStart : public ::testing::TestWithParam<StartingFile>, protected PresetsFolder
+{
 };
 
 TEST_P (PresetStoreStart, holdsTheFactoryListFollowedByTheUsersPresets)
@@ -202,12 +207,8 @@ const StartingFile startingFiles[] = {
 INSTANTIATE_TEST_SUITE_P (StartingFiles, PresetStoreStart, ::testing::ValuesIn (startingFiles),
                           [] (const auto& test) { return std::string (test.param.description); });
 
-class PresetStoreFile : public ::testing::Test
+class PresetStoreFile : public ::testing::Test, protected PresetsFolder
 {
-protected:
-    TemporaryFolder folder;
-    const juce::File file = folder.getChildFile ("presets.xml");
-    MultiAudioProcessor processor;
 };
 
 TEST_F (PresetStoreFile, anOlderFactoryPresetGivesWayToTheCurrentOne)
@@ -566,12 +567,8 @@ void PrintTo (const MeanwhileCase& meanwhile, std::ostream* stream)
     *stream << meanwhile.description;
 }
 
-class PresetStoreFailedSave : public ::testing::TestWithParam<MeanwhileCase>
+class PresetStoreFailedSave : public ::testing::TestWithParam<MeanwhileCase>, protected PresetsFolder
 {
-protected:
-    TemporaryFolder folder;
-    const juce::File file = folder.getChildFile ("presets.xml");
-    MultiAudioProcessor processor;
 };
 
 // A save that reads the file again and then cannot write it keeps what the file holds, and the
