@@ -277,14 +277,31 @@ bool PresetStore::createPresetFile()
 
 bool PresetStore::writeElement (const juce::XmlElement& element)
 {
-    // JUCE's writer goes through a temporary file and renames it, so a failed write
-    // leaves the previous file whole.
-    if (createPresetFile() && !presetFile.isDirectory() && keepDamagedFile() &&
-        element.writeTo (presetFile, getFileFormat()))
+    if (createPresetFile() && !presetFile.isDirectory() && keepDamagedFile() && writeWhole (element))
         return true;
 
     juce::Logger::writeToLog ("Could not write the presets file " + presetFile.getFullPathName());
     return false;
+}
+
+bool PresetStore::writeWhole (const juce::XmlElement& element) const
+{
+    // The text goes to a temporary file that replaces the presets file only once all of it is
+    // there, so a failed write leaves the previous file whole. JUCE's own XmlElement::writeTo
+    // takes a write that a full disk or a size limit cuts short at its end for a success.
+    const auto text = element.toString (getFileFormat());
+    const auto size = text.getNumBytesAsUTF8();
+    const juce::TemporaryFile temporary (presetFile);
+    {
+        juce::FileOutputStream stream (temporary.getFile());
+        if (!stream.openedOk() || !stream.write (text.toRawUTF8(), size))
+            return false;
+        stream.flush();
+        if (stream.getStatus().failed())
+            return false;
+    }
+    return temporary.getFile().getSize() == static_cast<juce::int64> (size) &&
+           temporary.overwriteTargetFileWithTemporary();
 }
 
 bool PresetStore::keepDamagedFile()

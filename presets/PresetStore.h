@@ -86,6 +86,7 @@ private:
     // A copy of the current preset's element, or null when the current id names none.
     std::unique_ptr<juce::XmlElement> copyCurrentPreset() const;
     bool writeElement (const juce::XmlElement& element);
+    bool writeWhole (const juce::XmlElement& element) const;
     bool keepDamagedFile();
     juce::int64 readLastModificationTime() const;
 

@@ -462,6 +462,34 @@ TEST_F (PresetStoreOperations, saveOverADamagedFileKeepsIt)
     EXPECT_EQ (juce::parseXML (file)->getNumChildElements(), numFactoryPresets + 1);
 }
 
+// A write that the system cuts short at its end (a full disk, a file size limit) with no failing
+// call after it must not put part of the list in place of the whole file.
+TEST_F (PresetStoreOperations, aWriteCutShortLeavesTheWholeFile)
+{
+    // The size of the file with the preset saved, learnt from the same save elsewhere.
+    juce::int64 savedSize = 0;
+    {
+        TemporaryFolder elsewhere;
+        const auto other = elsewhere.getChildFile ("presets.xml");
+        state::PresetStore store (processor, other);
+        ASSERT_TRUE (store.savePresetAs ("Cut short"));
+        savedSize = other.getSize();
+    }
+    state::PresetStore store (processor, file);
+    const auto before = readText (file);
+
+    {
+        const FileSizeLimit limit (static_cast<rlim_t> (savedSize - 1));
+        ASSERT_TRUE (limit.isSet());
+        EXPECT_FALSE (store.savePresetAs ("Cut short"));
+    }
+
+    EXPECT_EQ (readText (file), before);
+    EXPECT_EQ (store.getNumPresets(), numFactoryPresets);
+    EXPECT_TRUE (store.savePresetAs ("Cut short"));
+    EXPECT_EQ (file.getSize(), savedSize);
+}
+
 TEST_F (PresetStoreOperations, reloadsOnlyWhenTheFileChanged)
 {
     state::PresetStore store (processor, file);

@@ -24,18 +24,18 @@ private:
     const juce::File folder = juce::File::createTempFile ("presets-test");
 };
 
-// While it lives, no file this process writes may grow past a few kilobytes, root's included:
-// a presets file can still be read, and locked, but no longer written. Writes past the limit
-// fail instead of raising SIGXFSZ.
+// While it lives, no file this process writes may grow past the given size, root's included: a
+// presets file can still be read, and locked, but no longer written whole. A write that reaches
+// the limit is cut short there, and the next one fails, instead of raising SIGXFSZ.
 class FileSizeLimit
 {
 public:
-    FileSizeLimit()
+    explicit FileSizeLimit (rlim_t bytes = 4096)
     {
         if (getrlimit (RLIMIT_FSIZE, &previous) != 0)
             return;
         previousHandler = std::signal (SIGXFSZ, SIG_IGN);
-        const rlimit limited{4096, previous.rlim_max};
+        const rlimit limited{bytes, previous.rlim_max};
         set = setrlimit (RLIMIT_FSIZE, &limited) == 0;
     }
     ~FileSizeLimit()
