@@ -549,21 +549,21 @@ TEST_F (PresetStoreOperations, withoutItsLockNoChangeIsWritten)
     EXPECT_TRUE (store.savePresetAs ("Locked again"));
 }
 
-// The lock lives beside the presets file: changing the file leaves nothing behind in the system's
-// folders for temporary files, nor anything in the presets folder but the file and its lock.
+// The lock lives beside the presets file: changing the file leaves nothing behind in the folder
+// where JUCE's inter-process locks keep their files (no test writes there), nor anything in the
+// presets folder but the file and its lock.
 TEST_F (PresetStoreOperations, changesLeaveNothingOutsideThePresetsFolder)
 {
-    const auto productEntries = []
+    const auto lockFolderEntries = []
     {
         juce::StringArray names;
-        for (const auto& temporary : {juce::File ("/var/tmp"), juce::File ("/tmp")})
-            for (const auto& entry :
-                 juce::RangedDirectoryIterator (temporary, false, "*QELB*", juce::File::findFilesAndDirectories))
-                names.add (entry.getFile().getFullPathName());
+        for (const auto& entry :
+             juce::RangedDirectoryIterator (juce::File ("/var/tmp"), false, "*", juce::File::findFilesAndDirectories))
+            names.add (entry.getFile().getFullPathName());
         names.sort (false);
         return names.joinIntoString ("\n");
     };
-    const auto before = productEntries();
+    const auto before = lockFolderEntries();
 
     {
         state::PresetStore store (processor, file);
@@ -571,7 +571,7 @@ TEST_F (PresetStoreOperations, changesLeaveNothingOutsideThePresetsFolder)
         ASSERT_TRUE (store.deleteCurrentPreset());
     }
 
-    EXPECT_EQ (productEntries(), before);
+    EXPECT_EQ (lockFolderEntries(), before);
     juce::StringArray inFolder;
     for (const auto& entry :
          juce::RangedDirectoryIterator (folder.getFolder(), false, "*", juce::File::findFilesAndDirectories))
