@@ -75,10 +75,7 @@ int countDifferences (const juce::Image& a, const juce::Image& b, int tolerance,
 // caches have been redrawn as a user's would be before anything is compared.
 void settle (PlotRig& rig)
 {
-    const auto deadline = juce::Time::getMillisecondCounter() + 2000;
-    while (juce::dispatchNextMessageOnSystemQueue (true) && juce::Time::getMillisecondCounter() < deadline)
-    {
-    }
+    guitest::runQueuedMessages();
     if (auto* peer = rig.editor->getPeer())
         peer->performAnyPendingRepaintsNow();
 }
